@@ -1,0 +1,11 @@
+# Each folder is one target, made of every source file in and below it.
+
+function(folder_sources variable folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+function(add_folder_library folder kind)
+  folder_sources(sources ${folder})
+  add_library(${folder} ${kind} ${sources})
+endfunction()

@@ -1,0 +1,111 @@
+// What the device draws: a frame is a list of plain commands, from back to front.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/core/color.h"
+#include "engine/core/geometry.h"
+
+namespace engine {
+
+enum class TextAlign { kLeft, kCenter, kRight };
+
+// A run of bytes in a text that has a colour of its own.
+struct ColorSpan {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  Color color;
+
+  bool operator==(const ColorSpan&) const = default;
+};
+
+// A text ready to be shaped. Lengths are in scene units, and the lines break in the same places
+// at every pixel size.
+struct TextBlock {
+  // UTF-8, without markup.
+  std::string text;
+  std::vector<ColorSpan> spans;
+  AssetRef<Font> font;
+  // The height of the em square.
+  float size = 0;
+  // The distance between baselines as a multiple of `size`, whichever fonts the letters come from.
+  float line_height = 1.2f;
+  // Lines are wrapped to this width; 0 for none.
+  float wrap_width = 0;
+  // How the lines stand to each other, as seen on the screen.
+  TextAlign align = TextAlign::kCenter;
+  Color color;
+  // How far the outline reaches beyond the letters; 0 for none.
+  float outline = 0;
+  Color outline_color = kBlack;
+
+  bool operator==(const TextBlock&) const = default;
+};
+
+struct TextMetrics {
+  // The widest line by the line count x `line_height` x `size`, outline not counted. A word too
+  // long for `wrap_width` is not broken: it makes the text wider than that.
+  Vec2 size{0};
+  int lines = 0;
+  // Some character is in no font.
+  bool has_missing_glyphs = false;
+};
+
+// Fills the rectangle with the tint.
+struct SolidPaint {
+  bool operator==(const SolidPaint&) const = default;
+};
+
+// Stretches a sprite over the rectangle, keeping its sliced borders, or repeats it at its own size
+// from the top left corner.
+struct SpritePaint {
+  AssetRef<Sprite> sprite;
+  bool tiled = false;
+  // The part that is shown, in fractions of the rectangle from its bottom left corner.
+  Rect shown{{0, 0}, {1, 1}};
+
+  bool operator==(const SpritePaint&) const = default;
+};
+
+// Draws a text in a rectangle of its measured size. Outlines and accents may reach beyond it.
+struct TextPaint {
+  std::shared_ptr<const TextBlock> block;
+
+  bool operator==(const TextPaint&) const = default;
+};
+
+struct DrawCommand {
+  std::variant<SolidPaint, SpritePaint, TextPaint> paint;
+  // In the units of whatever is drawn, y upwards.
+  Rect rect;
+  // From those units to pixels, y downwards. It may turn and mirror.
+  Matrix transform = kIdentity;
+  // In pixels.
+  Rect clip;
+  // Multiplies every pixel.
+  Color tint;
+
+  bool operator==(const DrawCommand&) const = default;
+};
+
+class Graphics {
+ public:
+  virtual ~Graphics() = default;
+
+  virtual PixelSize Size() const = 0;
+
+  // Draws and shows one frame. The same commands give the same pixels, whatever was drawn before.
+  virtual void Draw(Color background, std::span<const DrawCommand> commands) = 0;
+
+  virtual TextMetrics Measure(const TextBlock& block) = 0;
+
+  // The alpha of a sprite at a point given in fractions of its size from the bottom left corner.
+  virtual float AlphaAt(const Sprite& sprite, Vec2 fraction) = 0;
+};
+
+}  // namespace engine
