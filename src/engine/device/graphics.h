@@ -80,7 +80,9 @@ struct TextPaint {
 };
 
 struct DrawCommand {
-  std::variant<SolidPaint, SpritePaint, TextPaint> paint;
+  using Paint = std::variant<SolidPaint, SpritePaint, TextPaint>;
+
+  Paint paint;
   // In the units of whatever is drawn, y upwards.
   Rect rect;
   // From those units to pixels, y downwards. It may turn and mirror.
