@@ -19,7 +19,7 @@ struct SettingValues {
   std::string user_agreement_url;
   std::string privacy_policy_url;
 
-  // These four are secrets of the publisher and are never logged.
+  // The publisher's accounts with outside services. The key and the ids are never logged.
   std::string analytics_key;
   engine::StringMap<std::string> attribution_tokens;
   std::string second_network_app_id;
