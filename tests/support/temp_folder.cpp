@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace deepworks::test {
@@ -24,6 +25,12 @@ fs::path TempFolder::Write(std::string_view file, std::string_view content) cons
   fs::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << content;
   return path;
+}
+
+std::string TempFolder::Read(std::string_view file) const {
+  std::ostringstream content;
+  content << std::ifstream(path_ / file, std::ios::binary).rdbuf();
+  return content.str();
 }
 
 }  // namespace deepworks::test

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace deepworks::test {
@@ -17,6 +18,8 @@ class TempFolder {
 
   // Writes a file below the folder, with any folders it needs, and gives its path.
   std::filesystem::path Write(std::string_view file, std::string_view content) const;
+  // Empty when there is no such file.
+  std::string Read(std::string_view file) const;
 
  private:
   std::filesystem::path path_;
