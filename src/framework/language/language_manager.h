@@ -1,0 +1,34 @@
+// The current language, and the texts and the font that go with it.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "data/types.h"
+#include "engine/assets/asset.h"
+#include "framework/prelude.h"
+
+namespace deepworks {
+
+class LanguageManager {
+ public:
+  using Fonts = std::map<LanguageType, AssetRef<Font>>;
+
+  // The text with its placeholders as they stand. It is empty before the tables are loaded, for a
+  // stored language that does not exist, and for an id without a row, which is recorded.
+  static std::string ToString(int id);
+
+  // It lives in the preferences alone. What is on screen changes only with a reload.
+  static LanguageType NowLanguage();
+  static void SetNowLanguage(LanguageType language);
+  // Stores the language of a first start, which follows the device's.
+  static void SetNormalLanguage();
+
+  static const Fonts& DicFont();
+  // From now on, a new label that names no font gets the current language's.
+  static void SetDicFont(Fonts fonts);
+  // Null when the current language has none.
+  static AssetRef<Font> NowFont();
+};
+
+}  // namespace deepworks
