@@ -40,8 +40,6 @@ class DataModuleManger : public Singletons<DataModuleManger> {
   std::unique_ptr<LocalModelManager> localModelManager;
 
  private:
-  void Retire(std::unique_ptr<DataModuleBase> module);
-
   engine::StringMap<std::unique_ptr<DataModuleBase>> dmDic_;
   std::vector<std::unique_ptr<DataModuleBase>> retired_;
 };

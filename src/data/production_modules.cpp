@@ -1,5 +1,7 @@
 #include "data/production_modules.h"
 
+#include <cmath>
+
 #include "data/cells.h"
 #include "data/local_model.h"
 
@@ -13,6 +15,12 @@ MineLayerInfoDataItem::MineLayerInfoDataItem(const MineLayerInfo_Item& row)
       levelUp_(ReadCell(ParseNumberText, row.LevelUp)),
       removeObstaclesSpend_(ReadCell(ParseNumberText, row.RemoveObstaclesSpend)) {}
 
+double MineLayerInfoDataItem::UnlockSpend(int) const { return std::ceil(unlockSpend_); }
+
+double MineLayerInfoDataItem::RemoveObstaclesSpend(int) const {
+  return std::ceil(removeObstaclesSpend_);
+}
+
 MineLayerInfoDataModule::MineLayerInfoDataModule(LocalModelManager& tables)
     : TableModule(kName, tables.GetModelInstance<MineLayerInfo_ItemModel>()) {
   for (const MineLayerInfoDataItem& item : listData) dicData_[item.Data.Layer] = &item;
@@ -22,6 +30,8 @@ WorkerDataItem::WorkerDataItem(const WorkerLevelRow& row)
     : DataItemBase(row),
       workerAbility_(ReadCell(ParseNumberText, row.WorkerAbility)),
       levelUpSpend_(ReadCell(ParseNumberText, row.LevelUpSpend)) {}
+
+float WorkerDataItem::GetMoveSpeed(const Administrators*) const { return Data.MoveSpeed; }
 
 void WorkerDataModule::IndexLevels() {
   if (listData.empty()) return;
@@ -51,6 +61,8 @@ WarehouseWorkerDataModule::WarehouseWorkerDataModule(LocalModelManager& tables)
 
 ResetGameDataItem::ResetGameDataItem(const ResetGame_Item& row)
     : DataItemBase(row), resetSpend_(ReadCell(ParseNumberText, row.ResetSpend)) {}
+
+double ResetGameDataItem::ResetSpend() const { return resetSpend_; }
 
 ResetGameDataModule::ResetGameDataModule(LocalModelManager& tables)
     : TableModule(kName, tables.GetModelInstance<ResetGame_ItemModel>()) {
