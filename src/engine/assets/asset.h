@@ -50,6 +50,8 @@ struct Sprite : Asset {
   std::size_t key = 0;
   // The picture's own size, in scene units.
   Vec2 size{0};
+  // Where the drawing's own (0, 0) lies, in fractions of the size from the bottom left corner.
+  Vec2 origin{0, 1};
   // The borders that keep their size when the picture is stretched; all 0 for a plain picture.
   Insets slice;
 };

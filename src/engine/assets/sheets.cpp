@@ -91,6 +91,8 @@ class Sheets::Cutter {
 
     sprite.size = SizeOf(root);
     SetSize(root, sprite.size);
+    const std::array<float, 4> view = FourNumbers(root, "viewBox");
+    sprite.origin = {-view[0] / sprite.size.x, 1 + view[1] / sprite.size.y};
     if (root.attribute("data-slice")) {
       const auto [left, top, right, bottom] = FourNumbers(root, "data-slice");
       sprite.slice = {left, top, right, bottom};

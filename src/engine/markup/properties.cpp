@@ -26,6 +26,12 @@ Properties::Properties(const Element& element, AssetStore& assets)
       attributes_read_(element.attributes.size()),
       children_read_(element.children.size()) {}
 
+std::vector<std::string> Properties::Names() const {
+  std::vector<std::string> names;
+  for (const Attribute& attribute : element_.attributes) names.push_back(attribute.name);
+  return names;
+}
+
 bool Properties::Read(std::string_view name, std::string& value) {
   const Attribute* attribute = element_.Find(name);
   if (!attribute) return false;

@@ -24,9 +24,10 @@ class Properties {
  public:
   Properties(const Element& element, AssetStore& assets);
 
-  const std::string& Tag() const { return element_.tag; }
   AssetStore& Assets() const { return assets_; }
   bool Has(std::string_view name) const { return element_.Find(name) != nullptr; }
+  // The names of all the attributes.
+  std::vector<std::string> Names() const;
 
   bool Read(std::string_view name, std::string& value);
   bool Read(std::string_view name, bool& value);

@@ -1,6 +1,8 @@
 // The base of everything that is seen: it has a colour and may take presses on its rectangle.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/node.h"
 #include "engine/scene/visual.h"
 
@@ -24,6 +26,20 @@ class Graphic : public Visual {
   bool takes_presses_ = false;
   // How far outside the rectangle a press still counts.
   Vec2 hit_margin_{0};
+};
+
+// A graphic that can be given a sorting order, as a layer is. Without one it keeps its place.
+class SortedGraphic : public Graphic {
+ public:
+  std::optional<int> SortingOrder() const { return order_; }
+  void SetSortingOrder(int order) { order_ = order; }
+
+  void Arrange(PaintState& state) const override {
+    state.depth.order = order_.value_or(state.depth.order);
+  }
+
+ private:
+  std::optional<int> order_;
 };
 
 }  // namespace engine
