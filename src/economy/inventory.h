@@ -1,0 +1,48 @@
+// The chests and boosters that the player owns, and the boosters that are running.
+#pragma once
+
+#include "data/ordered_map.h"
+
+namespace deepworks {
+
+// The seconds of a booster that never runs out.
+inline constexpr int kPermanentBooster = -10;
+
+class Chests {
+ public:
+  void AddBoxItem(int id, int count);
+  // Takes one chest, if there is one. The chest screen draws what it holds.
+  void OpenBoxItem(int id);
+  int GetBoxItemCount() const;
+
+  // Chest id to count, the highest id first.
+  OrderedMap<int, int> DicBoxItem;
+
+ protected:
+  void LoadChests();
+  void SaveChests() const;
+};
+
+class Boosters {
+ public:
+  void AddStrengthenItem(int id, int count);
+  // Starts one owned booster, or adds its time to a running one of the same multiple.
+  void UseStrengthenItem(int id);
+
+  // The running boosters. Reading takes off the time away.
+  void GetUseItem();
+  void SaveUseItem() const;
+
+  // Booster id to the count owned.
+  OrderedMap<int, int> DicStrengthenItem;
+  // Multiple to seconds left. One that has run out stays, with 0.
+  OrderedMap<int, int> DicUseStrengthenItem;
+  // The same as it was loaded, for the offline income, which adds entries of its own.
+  OrderedMap<float, int> DicUseStrengthenItemCopy;
+
+ protected:
+  void LoadOwnedBoosters();
+  void SaveOwnedBoosters() const;
+};
+
+}  // namespace deepworks

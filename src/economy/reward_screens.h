@@ -1,0 +1,34 @@
+// How the player record reaches the screens that show its rewards.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "data/types.h"
+#include "economy/window_info.h"
+
+namespace deepworks {
+
+class ExploreData;
+
+// This class itself shows nothing. The application installs one that opens the real screens.
+class RewardScreens {
+ public:
+  static RewardScreens& Current();
+  static void Install(std::unique_ptr<RewardScreens> screens);
+
+  virtual ~RewardScreens() = default;
+
+  // Opens the reward pop-up. `on_close`, which may be empty, runs once when it is gone.
+  virtual void ShowWindow(const WindowInfo& /*info*/, std::function<void()> on_close) {
+    if (on_close) on_close();
+  }
+  // Plays the money animation. Only gold has an amount.
+  virtual void ShowMoney(CurrencyType /*currency*/, std::optional<double> /*amount*/) {}
+  // Shows what an expedition brought. The offer is gone after the call.
+  virtual void ShowExploreReward(const ExploreData& /*collected*/) {}
+  virtual void RefreshExploreView() {}
+};
+
+}  // namespace deepworks
