@@ -50,7 +50,7 @@ void Engine::Draw() {
     command.transform = to_pixels * command.transform;
     command.clip = Bounds(to_pixels, command.clip);
   }
-  devices_.graphics.Draw(options_.background, commands);
+  devices_.graphics.Draw(options_.background, window.PixelsPerUnit(), commands);
 }
 
 HitMap Engine::Hits() const { return HitMap(world_.Root(), viewport_.CanvasRect()); }

@@ -23,7 +23,7 @@ namespace deepworks::test {
 // Every byte of a text is half an em wide, and a sprite is opaque in its left half only.
 struct FakeGraphics final : Graphics {
   PixelSize Size() const override { return size; }
-  void Draw(Color, std::span<const DrawCommand> commands) override {
+  void Draw(Color, float, std::span<const DrawCommand> commands) override {
     frame.assign(commands.begin(), commands.end());
   }
   TextMetrics Measure(const TextBlock& block) override;

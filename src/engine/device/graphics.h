@@ -102,7 +102,9 @@ class Graphics {
   virtual PixelSize Size() const = 0;
 
   // Draws and shows one frame. The same commands give the same pixels, whatever was drawn before.
-  virtual void Draw(Color background, std::span<const DrawCommand> commands) = 0;
+  // `base_scale` is the canvas's pixels per unit. Whatever is shown at a round multiple of it is
+  // sharpest; other scales are cheap to pass through, so animate a scale rather than a size.
+  virtual void Draw(Color background, float base_scale, std::span<const DrawCommand> commands) = 0;
 
   virtual TextMetrics Measure(const TextBlock& block) = 0;
 

@@ -1,0 +1,145 @@
+#include "platform/graphics/raster_cache.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+constexpr std::size_t kKeptTexts = 4096;
+// What an entry costs besides its pixels, in bytes.
+constexpr std::size_t kEntryOverhead = 256;
+// The longest side of the raster from which slices or tiles are taken.
+constexpr int kLongestPattern = 2048;
+
+template <typename... Values>
+std::size_t HashOf(const Values&... values) {
+  constexpr std::size_t kPrime = 1000003;
+  std::size_t hash = 0;
+  ((hash = hash * kPrime + std::hash<Values>()(values)), ...);
+  return hash;
+}
+
+int Round(float value) { return static_cast<int>(std::lround(value)); }
+
+// How one axis of a sprite is cut into a border, a middle and a border.
+class Slicing {
+ public:
+  Slicing(float own_length, float before, float after, float density, int length) {
+    const float borders = before + after;
+    const float scale = borders > 0 ? std::min(density, length / borders) : length / own_length;
+    const int full_length = std::max(Round(own_length * scale), 1);
+    pattern_length = std::min(full_length, kLongestPattern);
+    from_ = Cuts(pattern_length, before / own_length, after / own_length, pattern_length);
+    to_ = Cuts(length, before / own_length, after / own_length, full_length);
+  }
+
+  // Where a band starts and ends in the pattern. A middle of no width lends its nearest pixel.
+  glm::ivec2 From(int band) const {
+    const int start = std::min(from_[band], pattern_length - 1);
+    return {start, std::max(from_[band + 1], start + 1)};
+  }
+  glm::ivec2 To(int band) const { return {to_[band], to_[band + 1]}; }
+
+  static constexpr int kBands = 3;
+  int pattern_length;
+
+ private:
+  using Edges = std::array<int, kBands + 1>;
+
+  static Edges Cuts(int length, float share_before, float share_after, int of) {
+    const int first = std::clamp(Round(share_before * of), 0, length);
+    return {0, first, std::clamp(length - Round(share_after * of), first, length), length};
+  }
+
+  Edges from_;
+  Edges to_;
+};
+
+Box Spanning(glm::ivec2 x, glm::ivec2 y) { return {{x[0], y[0]}, {x[1], y[1]}}; }
+
+}  // namespace
+
+std::size_t RasterCache::Hash::operator()(const Key& key) const {
+  return HashOf(key.source, key.bounds.max.x, key.bounds.max.y, key.area.min.x, key.area.min.y);
+}
+
+std::size_t RasterCache::Hash::operator()(const engine::TextBlock& block) const {
+  return HashOf(block.text, block.size, block.wrap_width, block.color.g, block.color.a);
+}
+
+std::shared_ptr<const Raster> RasterCache::Get(const Picture& picture, const Box& area) {
+  const Key key{picture.kind,
+                picture.source,
+                picture.bounds,
+                area,
+                picture.density,
+                picture.sprite ? picture.sprite->size : Vec2(0),
+                picture.sprite ? picture.sprite->slice : engine::Insets()};
+  if (const auto* const kept = rasters_.Find(key)) return *kept;
+  auto raster = std::make_shared<const Raster>(
+      Raster::Painted(area, [&](cairo_t* cairo) { Paint(cairo, picture); }));
+  ++rasters_made_;
+  return rasters_.Add(key, raster, raster->pixels.size() * Raster::kPixelBytes + kEntryOverhead);
+}
+
+std::shared_ptr<const Raster> RasterCache::Get(const engine::Sprite& sprite, PixelSize size) {
+  const Box whole{.max = size};
+  return Get(
+      {.kind = Picture::Kind::kStretched, .sprite = &sprite, .source = sprite.key, .bounds = whole},
+      whole);
+}
+
+RasterCache::Text RasterCache::Measure(const engine::TextBlock& block) {
+  if (const Text* const kept = texts_.Find(block)) return *kept;
+  const Text text{typesetter_.Measure(block), ++texts_measured_};
+  // A block with a number that is not a number could never be found again.
+  if (block != block) return text;
+  texts_.Trim(kKeptTexts);
+  return texts_.Add(block, text);
+}
+
+void RasterCache::Paint(cairo_t* cairo, const Picture& picture) {
+  const Box& bounds = picture.bounds;
+  cairo_rectangle(cairo, bounds.min.x, bounds.min.y, bounds.Size().x, bounds.Size().y);
+  cairo_clip(cairo);
+  switch (picture.kind) {
+    case Picture::Kind::kWhite:
+      cairo_set_source_rgb(cairo, 1, 1, 1);
+      return cairo_paint(cairo);
+    case Picture::Kind::kStretched:
+      return sprite_painter_.Paint(cairo, *picture.sprite, bounds.max);
+    case Picture::Kind::kSliced:
+      return PaintSliced(cairo, picture);
+    case Picture::Kind::kTiled:
+      return PaintTiled(cairo, picture);
+    case Picture::Kind::kText:
+      return typesetter_.Paint(cairo, *picture.text, picture.density);
+  }
+}
+
+void RasterCache::PaintSliced(cairo_t* cairo, const Picture& picture) {
+  const Vec2 own = picture.sprite->size;
+  const engine::Insets& slice = picture.sprite->slice;
+  const Slicing x(own.x, slice.left, slice.right, picture.density.x, picture.bounds.max.x);
+  const Slicing y(own.y, slice.top, slice.bottom, picture.density.y, picture.bounds.max.y);
+  const auto pattern = Get(*picture.sprite, {x.pattern_length, y.pattern_length});
+  for (int row = 0; row < Slicing::kBands; ++row) {
+    for (int column = 0; column < Slicing::kBands; ++column) {
+      pattern->Stretch(cairo, Spanning(x.From(column), y.From(row)),
+                       Spanning(x.To(column), y.To(row)));
+    }
+  }
+}
+
+void RasterCache::PaintTiled(cairo_t* cairo, const Picture& picture) {
+  const Vec2 tile = glm::max(glm::round(picture.sprite->size * picture.density), 1.0f);
+  const Vec2 pattern = glm::min(tile, float{kLongestPattern});
+  cairo_scale(cairo, tile.x / pattern.x, tile.y / pattern.y);
+  Get(*picture.sprite, pattern)->Repeat(cairo);
+}
+
+}  // namespace platform

@@ -1,0 +1,86 @@
+// Makes the rasters of sprites and texts when they are first needed, and keeps them within a
+// budget.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "engine/device/graphics.h"
+#include "platform/graphics/lru_cache.h"
+#include "platform/graphics/raster.h"
+#include "platform/graphics/sprite_painter.h"
+#include "platform/graphics/typesetter.h"
+
+namespace platform {
+
+// Something to draw, at one size in pixels. It may be far too large to rasterise whole.
+struct Picture {
+  enum class Kind { kWhite, kStretched, kSliced, kTiled, kText };
+
+  Kind kind = Kind::kWhite;
+  const engine::Sprite* sprite = nullptr;
+  const engine::TextBlock* text = nullptr;
+  // The sprite's key or the text's serial number.
+  std::size_t source = 0;
+  // It starts at the origin, except that a text's origin is the left end of its first baseline.
+  Box bounds;
+  // Pixels per scene unit, for borders, tiles and letters.
+  Vec2 density{0};
+};
+
+class RasterCache {
+ public:
+  struct Text {
+    TextExtents extents;
+    std::size_t serial = 0;
+  };
+
+  struct Usage {
+    std::size_t bytes = 0;
+    std::size_t rasters_made = 0;
+  };
+
+  // An area of a picture; whatever lies outside the picture's bounds is clear.
+  std::shared_ptr<const Raster> Get(const Picture& picture, const Box& area);
+  // The whole sprite, stretched plainly.
+  std::shared_ptr<const Raster> Get(const engine::Sprite& sprite, PixelSize size);
+
+  Text Measure(const engine::TextBlock& block);
+
+  // Ends a frame. What it used is kept even beyond the budget.
+  void Trim(std::size_t budget_bytes) { rasters_.Trim(budget_bytes); }
+
+  Usage CurrentUsage() const { return {rasters_.Cost(), rasters_made_}; }
+
+ private:
+  struct Key {
+    Picture::Kind kind;
+    std::size_t source;
+    Box bounds;
+    Box area;
+    Vec2 density;
+    // Two sprites may share their data and differ in these.
+    Vec2 own_size;
+    engine::Insets slice;
+
+    bool operator==(const Key&) const = default;
+  };
+
+  struct Hash {
+    std::size_t operator()(const Key& key) const;
+    std::size_t operator()(const engine::TextBlock& block) const;
+  };
+
+  void Paint(cairo_t* cairo, const Picture& picture);
+  void PaintSliced(cairo_t* cairo, const Picture& picture);
+  void PaintTiled(cairo_t* cairo, const Picture& picture);
+
+  SpritePainter sprite_painter_;
+  Typesetter typesetter_;
+  LruCache<Key, std::shared_ptr<const Raster>, Hash> rasters_;
+  LruCache<engine::TextBlock, Text, Hash> texts_;
+  std::size_t rasters_made_ = 0;
+  std::size_t texts_measured_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,249 @@
+#include "platform/graphics/typesetter.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/strings.h"
+#include "platform/graphics/owned.h"
+
+namespace platform {
+namespace {
+
+using engine::Font;
+using engine::TextBlock;
+using Layout = Owned<PangoLayout, g_object_unref>;
+
+// Every text is shaped at this one size, unhinted, and then scaled. So lines break alike at every
+// size, and each font is looked up once.
+constexpr float kEm = 64;
+constexpr float kPangoEm = kEm * PANGO_SCALE;
+// Lets a text fit a width that was measured from it, in Pango's units.
+constexpr float kWrapSlack = 4;
+constexpr float kWidestWrap = 1e9;
+// How far the straight strokes that stand for an outline's curves may stray, in pixels.
+constexpr double kOutlineTolerance = 0.2;
+constexpr gunichar kFirstEastAsian = 0x2e80;
+
+const Font& FontOf(const TextBlock& block) {
+  static const Font kUnnamed;
+  return block.font ? *block.font : kUnnamed;
+}
+
+// Replaces byte by byte, so that the colour spans stay in place.
+std::string ValidUtf8(std::string text) {
+  const char* const end = text.data() + text.size();
+  for (const char* at = text.data(); !g_utf8_validate(at, end - at, &at);) {
+    text[at - text.data()] = '?';
+  }
+  return text;
+}
+
+bool HasRightToLeftLetters(const std::string& text) {
+  for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at)) {
+    const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(at));
+    if (script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_HEBREW) return true;
+  }
+  return false;
+}
+
+void PreferFallbacksForEastAsian(PangoLayout* layout, const std::string& families) {
+  const std::size_t comma = families.find(',');
+  if (comma == std::string::npos) return;
+  const std::string reordered = families.substr(comma + 1) + ',' + families.substr(0, comma);
+  const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+  const char* const text = pango_layout_get_text(layout);
+  for (const char* at = text; *at; at = g_utf8_next_char(at)) {
+    if (g_utf8_get_char(at) < kFirstEastAsian) continue;
+    PangoAttribute* const family = pango_attr_family_new(reordered.c_str());
+    family->start_index = at - text;
+    family->end_index = g_utf8_next_char(at) - text;
+    pango_attr_list_change(attributes.get(), family);
+  }
+  pango_layout_set_attributes(layout, attributes.get());
+}
+
+// The layout is good until the context's next use.
+Layout Shape(PangoContext* context, const Font& font, const std::string& raw_text, float wrap_ems) {
+  const std::string text = ValidUtf8(raw_text);
+  const bool right_to_left = font.right_to_left && HasRightToLeftLetters(text);
+  pango_context_set_base_dir(context, right_to_left ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
+  pango_context_set_language(
+      context, pango_language_from_string(font.language.empty() ? "en" : font.language.c_str()));
+
+  const Owned<PangoFontDescription, pango_font_description_free> face(pango_font_description_new());
+  const std::string families = engine::ReplaceAll(font.families, ", ", ",");
+  pango_font_description_set_family(face.get(), families.c_str());
+  pango_font_description_set_weight(face.get(), static_cast<PangoWeight>(font.weight));
+  pango_font_description_set_absolute_size(face.get(), kPangoEm);
+
+  Layout layout(pango_layout_new(context));
+  pango_layout_set_auto_dir(layout.get(), false);
+  pango_layout_set_font_description(layout.get(), face.get());
+  pango_layout_set_text(layout.get(), text.c_str(), -1);
+  if (wrap_ems > 0) {
+    const float width = std::min(wrap_ems * kPangoEm + kWrapSlack, kWidestWrap);
+    pango_layout_set_width(layout.get(), static_cast<int>(width));
+  }
+  PreferFallbacksForEastAsian(layout.get(), families);
+  return layout;
+}
+
+float ShareOfSlackOnTheLeft(engine::TextAlign align) {
+  if (align == engine::TextAlign::kCenter) return 0.5f;
+  return align == engine::TextAlign::kRight ? 1 : 0;
+}
+
+// A character that no font has is drawn as its font's empty box.
+void TraceGlyph(cairo_t* cairo, PangoFont* font, const PangoGlyphInfo& info, Vec2 pen) {
+  if (!font || info.glyph == PANGO_GLYPH_EMPTY) return;
+  const Vec2 at = (pen + Vec2(info.geometry.x_offset, info.geometry.y_offset)) / float{PANGO_SCALE};
+  const cairo_glyph_t glyph{info.glyph & PANGO_GLYPH_UNKNOWN_FLAG ? 0 : info.glyph, at.x, at.y};
+  cairo_set_scaled_font(cairo, pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)));
+  cairo_glyph_path(cairo, &glyph, 1);
+}
+
+// A block's lines, aligned and evenly spaced. Lengths are in Pango's units.
+struct Paragraph {
+  struct Line {
+    PangoLayoutLine* shaped;
+    float width;
+    // The left end of its baseline.
+    Vec2 origin;
+  };
+
+  Paragraph(PangoContext* context, const TextBlock& block)
+      : layout(Shape(context, FontOf(block), block.text, block.wrap_width / block.size)) {
+    for (GSList* at = pango_layout_get_lines_readonly(layout.get()); at; at = at->next) {
+      auto* const shaped = static_cast<PangoLayoutLine*>(at->data);
+      PangoRectangle logical;
+      pango_layout_line_get_extents(shaped, nullptr, &logical);
+      const float y = static_cast<float>(lines.size()) * block.line_height * kPangoEm;
+      lines.push_back({shaped, static_cast<float>(logical.width), {0, y}});
+      width = std::max(width, lines.back().width);
+    }
+    for (Line& line : lines) {
+      line.origin.x = (width - line.width) * ShareOfSlackOnTheLeft(block.align);
+    }
+  }
+
+  Rect Ink() const {
+    Rect all;
+    for (const Line& line : lines) {
+      PangoRectangle ink;
+      pango_layout_line_get_extents(line.shaped, &ink, nullptr);
+      if (ink.width == 0) continue;
+      const Vec2 min = line.origin + Vec2(ink.x, ink.y);
+      const Vec2 max = min + Vec2(ink.width, ink.height);
+      all = all.IsEmpty() ? Rect{min, max} : Rect{glm::min(all.min, min), glm::max(all.max, max)};
+    }
+    return all;
+  }
+
+  // Adds to the path the glyphs whose place in the text, in bytes, is accepted.
+  void Trace(cairo_t* cairo, const std::function<bool(std::size_t)>& accepts) const {
+    for (const Line& line : lines) {
+      Vec2 pen = line.origin;
+      for (GSList* at = line.shaped->runs; at; at = at->next) {
+        const auto& run = *static_cast<PangoGlyphItem*>(at->data);
+        for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
+          const PangoGlyphInfo& glyph = run.glyphs->glyphs[i];
+          if (accepts(run.item->offset + run.glyphs->log_clusters[i])) {
+            TraceGlyph(cairo, run.item->analysis.font, glyph, pen);
+          }
+          pen.x += static_cast<float>(glyph.geometry.width);
+        }
+      }
+    }
+  }
+
+  Layout layout;
+  std::vector<Line> lines;
+  float width = 0;
+};
+
+Color ColorAt(const TextBlock& block, std::size_t byte) {
+  Color color = block.color;
+  for (const engine::ColorSpan& span : block.spans) {
+    if (byte >= span.begin && byte < span.end) color = span.color;
+  }
+  return color;
+}
+
+std::vector<Color> ColorsOf(const TextBlock& block) {
+  std::vector<Color> colors{block.color};
+  for (const engine::ColorSpan& span : block.spans) {
+    if (std::ranges::find(colors, span.color) == colors.end()) colors.push_back(span.color);
+  }
+  return colors;
+}
+
+void SetColor(cairo_t* cairo, Color color) {
+  cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
+}
+
+}  // namespace
+
+Typesetter::Typesetter()
+    : context_(pango_font_map_create_context(pango_cairo_font_map_get_default()), g_object_unref) {
+  const Owned<cairo_font_options_t, cairo_font_options_destroy> options(
+      cairo_font_options_create());
+  cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+  pango_cairo_context_set_font_options(context_.get(), options.get());
+  pango_context_set_round_glyph_positions(context_.get(), false);
+}
+
+TextExtents Typesetter::Measure(const TextBlock& block) {
+  if (!(block.size > 0)) return {};
+  const float cap_height = CapHeight(FontOf(block));
+  const Paragraph paragraph(context_.get(), block);
+  const float scale = block.size / kPangoEm;
+  const int lines = static_cast<int>(paragraph.lines.size());
+  const Rect ink = paragraph.Ink();
+  const float reach = ink.IsEmpty() ? 0 : std::max(block.outline, 0.0f);
+  return {
+      .metrics = {.size = {paragraph.width * scale, lines * block.line_height * block.size},
+                  .lines = lines,
+                  .has_missing_glyphs =
+                      pango_layout_get_unknown_glyphs_count(paragraph.layout.get()) > 0},
+      .baseline = (block.line_height + cap_height) / 2 * block.size,
+      .ink = {ink.min * scale - reach, ink.max * scale + reach},
+  };
+}
+
+void Typesetter::Paint(cairo_t* cairo, const TextBlock& block, Vec2 density) {
+  const Paragraph paragraph(context_.get(), block);
+  const float scale = block.size / kEm;
+  cairo_scale(cairo, density.x * scale, density.y * scale);
+  if (block.outline > 0) {
+    paragraph.Trace(cairo, [](std::size_t) { return true; });
+    SetColor(cairo, block.outline_color);
+    cairo_save(cairo);
+    cairo_set_line_width(cairo, 2 * block.outline / scale);
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_tolerance(cairo, kOutlineTolerance);
+    cairo_stroke(cairo);
+    cairo_restore(cairo);
+  }
+  // Letters of one colour are filled together, so that joined scripts show no seams.
+  for (const Color color : ColorsOf(block)) {
+    paragraph.Trace(cairo, [&](std::size_t byte) { return ColorAt(block, byte) == color; });
+    SetColor(cairo, color);
+    cairo_fill(cairo);
+  }
+}
+
+float Typesetter::CapHeight(const Font& font) {
+  const auto [entry, is_new] = cap_heights_.try_emplace({font.families, font.weight});
+  if (is_new) {
+    PangoRectangle ink;
+    pango_layout_get_extents(Shape(context_.get(), font, "H", 0).get(), &ink, nullptr);
+    entry->second = static_cast<float>(ink.height) / kPangoEm;
+  }
+  return entry->second;
+}
+
+}  // namespace platform
