@@ -34,8 +34,11 @@ class AssetStore {
   // Lets go of every asset that nobody else holds.
   void ReleaseUnused();
 
-  // The font of a label that names none.
-  AssetRef<Font> DefaultFont() { return Load<Font>(manifest_.Setting("font")); }
+  // The font of a label that names none: the one set, or while that is null, the manifest's.
+  AssetRef<Font> DefaultFont() {
+    return default_font_ ? default_font_ : Load<Font>(manifest_.Setting("font"));
+  }
+  void SetDefaultFont(AssetRef<Font> font) { default_font_ = std::move(font); }
   // A bare name becomes a path in the manifest's default sprite folder.
   std::string SpritePath(std::string_view name) const;
   const Styles& SharedStyles() const { return styles_; }
@@ -55,6 +58,7 @@ class AssetStore {
   Manifest manifest_;
   Sheets sheets_;
   Styles styles_;
+  AssetRef<Font> default_font_;
   // By kind, then by path.
   StringMap<StringMap<AssetRef<Asset>>> loaded_;
 };

@@ -25,7 +25,7 @@ class LanguageManager {
   static void SetNormalLanguage();
 
   static const Fonts& DicFont();
-  // From now on, a new label that names no font gets the current language's.
+  // From now on, a label that names no font is shaped in the current language's.
   static void SetDicFont(Fonts fonts);
   // Null when the current language has none.
   static AssetRef<Font> NowFont();

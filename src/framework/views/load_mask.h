@@ -26,6 +26,8 @@ class LoadMask : public Component {
   void OnCreate() override;
   void OnFrame() override;
 
+  void SetAlpha(float alpha);
+
   Image* picMask_ = nullptr;
   std::function<void()> callBack_;
   bool isPlay_ = false;

@@ -1,0 +1,28 @@
+#include "framework/framework_components.h"
+
+#include "engine/scene/template.h"
+#include "framework/language/text_components.h"
+#include "framework/pools/pool_prefab.h"
+#include "framework/views/load_mask.h"
+#include "framework/views/tips_view.h"
+#include "framework/views/view_manager.h"
+#include "framework/widgets/camera_anchor.h"
+#include "framework/widgets/camera_shake.h"
+#include "framework/widgets/get_image_icon.h"
+#include "framework/widgets/gold_prompt.h"
+#include "framework/widgets/small_widgets.h"
+#include "framework/widgets/touch_3d_manager.h"
+
+namespace deepworks {
+
+void RegisterFrameworkComponents(ComponentRegistry& registry) {
+  registry.Register<LanguageText, ChangeFontTool, TextTool, CopyText>();
+  registry.Register<PoolPrefab, PoolManager>();
+  registry.Register<LoadMask, TipsView, ViewRoot>();
+  registry.Register<AnimationClose, ButtonPressState, CameraAnchor, CameraShake, GetImageIcon,
+                    GoldPrompt, Touch3DManager, UIAdaptivePoivt>();
+
+  registry.RegisterShorthand("caption", "LanguageText");
+}
+
+}  // namespace deepworks
