@@ -22,18 +22,21 @@ SDL_Color VertexColor(Color tint) {
   return {byte(r), byte(g), byte(b), byte(a)};
 }
 
-std::array<SDL_Vertex, kCorners.size()> Quad(const Piece& piece) {
+// Draws the quadrangle that `to_screen` makes of the rectangle.
+void RenderQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Piece& piece, const Rect& rect,
+                const Matrix& to_screen = engine::kIdentity) {
+  if (rect.IsEmpty()) return;
   const Matrix to_raster = glm::inverse(piece.transform);
   const Vec2 size = piece.raster ? piece.raster->size : PixelSize(1);
   const SDL_Color color = VertexColor(piece.tint);
   std::array<SDL_Vertex, kCorners.size()> quad;
   for (std::size_t i = 0; i < quad.size(); ++i) {
-    const Vec2 at = piece.turned ? engine::Apply(piece.transform, piece.source.At(kCorners[i]))
-                                 : piece.box.ToRect().At(kCorners[i]);
+    const Vec2 at = engine::Apply(to_screen, rect.At(kCorners[i]));
     const Vec2 texel = glm::clamp(engine::Apply(to_raster, at) / size, 0.0f, 1.0f);
     quad[i] = {{at.x, at.y}, color, {texel.x, texel.y}};
   }
-  return quad;
+  SDL_RenderGeometry(renderer, texture, quad.data(), quad.size(), kTriangles.data(),
+                     kTriangles.size());
 }
 
 }  // namespace
@@ -74,9 +77,21 @@ void SdlGraphics::ShowInSoftware(std::span<const Piece> pieces) {
 void SdlGraphics::Render(const Piece& piece) {
   const SDL_Rect clip{piece.box.min.x, piece.box.min.y, piece.box.Size().x, piece.box.Size().y};
   SDL_RenderSetClipRect(renderer_, piece.turned ? &clip : nullptr);
-  const auto quad = Quad(piece);
-  SDL_RenderGeometry(renderer_, piece.raster ? TextureOf(piece.raster) : nullptr, quad.data(),
-                     quad.size(), kTriangles.data(), kTriangles.size());
+  const Rect box = piece.box.ToRect();
+  if (!piece.raster) return RenderQuad(renderer_, nullptr, piece, box);
+  SDL_Texture* const texture = TextureOf(piece.raster);
+  if (piece.turned) return RenderQuad(renderer_, texture, piece, piece.source, piece.transform);
+
+  // The box may reach half a pixel beyond the raster, where SDL allows no texture coordinates.
+  // Those slivers are drawn apart, since stretching the raster over them would make it tremble.
+  const Rect covered = engine::Bounds(piece.transform, {.max = piece.raster->size}).Intersect(box);
+  const std::array cuts{box.min, covered.min, covered.max, box.max};
+  for (std::size_t y = 1; y < cuts.size(); ++y) {
+    for (std::size_t x = 1; x < cuts.size(); ++x) {
+      RenderQuad(renderer_, texture, piece,
+                 {{cuts[x - 1].x, cuts[y - 1].y}, {cuts[x].x, cuts[y].y}});
+    }
+  }
 }
 
 SDL_Texture* SdlGraphics::TextureOf(const std::shared_ptr<const Raster>& raster) {

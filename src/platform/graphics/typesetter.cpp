@@ -26,6 +26,8 @@ constexpr float kWidestWrap = 1e9;
 // How far the straight strokes that stand for an outline's curves may stray, in pixels.
 constexpr double kOutlineTolerance = 0.2;
 constexpr gunichar kFirstEastAsian = 0x2e80;
+// Our Latin face draws this one against the letter after it, even across a space.
+constexpr gunichar kMiddleDot = 0xb7;
 
 const Font& FontOf(const TextBlock& block) {
   static const Font kUnnamed;
@@ -49,14 +51,15 @@ bool HasRightToLeftLetters(const std::string& text) {
   return false;
 }
 
-void PreferFallbacksForEastAsian(PangoLayout* layout, const std::string& families) {
+void PreferFallbacksWhereBetter(PangoLayout* layout, const std::string& families) {
   const std::size_t comma = families.find(',');
   if (comma == std::string::npos) return;
   const std::string reordered = families.substr(comma + 1) + ',' + families.substr(0, comma);
   const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
   const char* const text = pango_layout_get_text(layout);
   for (const char* at = text; *at; at = g_utf8_next_char(at)) {
-    if (g_utf8_get_char(at) < kFirstEastAsian) continue;
+    const gunichar character = g_utf8_get_char(at);
+    if (character < kFirstEastAsian && character != kMiddleDot) continue;
     PangoAttribute* const family = pango_attr_family_new(reordered.c_str());
     family->start_index = at - text;
     family->end_index = g_utf8_next_char(at) - text;
@@ -87,7 +90,7 @@ Layout Shape(PangoContext* context, const Font& font, const std::string& raw_tex
     const float width = std::min(wrap_ems * kPangoEm + kWrapSlack, kWidestWrap);
     pango_layout_set_width(layout.get(), static_cast<int>(width));
   }
-  PreferFallbacksForEastAsian(layout.get(), families);
+  PreferFallbacksWhereBetter(layout.get(), families);
   return layout;
 }
 

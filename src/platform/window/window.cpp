@@ -94,9 +94,9 @@ Window::Window(const std::string& title, std::optional<PixelSize> size)
   if (LacksDisplay()) Fail("there is no display");
   const PixelSize points = size ? *size : SizeForDisplay();
   auto& [signals, video, window, renderer, graphics] = *parts_;
-  window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                points.x, points.y,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  window.reset(SDL_CreateWindow(
+      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x, points.y,
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
   if (!window) Fail(SDL_GetError());
   SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
   // Nothing is typed, so no input method or on-screen keyboard should appear.
@@ -105,6 +105,8 @@ Window::Window(const std::string& title, std::optional<PixelSize> size)
   renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
   if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer) Fail(SDL_GetError());
+  // Making a renderer may make the window anew, so it is shown only now.
+  SDL_ShowWindow(window.get());
   graphics.emplace(*renderer, /*may_use_gpu=*/!IsGpuImitated());
   engine::LogInfo("Drawing {}", graphics->UsesGpu() ? "on the GPU" : "in software");
 }

@@ -83,7 +83,6 @@ class WindowLoop {
   void HandleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
       case SDL_WINDOWEVENT_MINIMIZED:
-      case SDL_WINDOWEVENT_HIDDEN:
         return SetMinimised(true);
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_MAXIMIZED:
