@@ -22,7 +22,7 @@ class DataModuleBase {
 
   std::string_view GetName() const { return name_; }
 
-  // The module has entered or left the registry. The game's own modules need neither.
+  // The module has entered or left the registry.
   virtual void OnRegister() {}
   virtual void OnUnregister() {}
 

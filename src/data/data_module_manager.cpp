@@ -5,11 +5,13 @@
 #include "data/language_module.h"
 #include "data/local_model.h"
 #include "data/production_modules.h"
+#include "data/progress_modules.h"
 #include "data/reward_modules.h"
 #include "data/shop_modules.h"
 #include "data/upgrade_modules.h"
 #include "engine/assets/asset_store.h"
 #include "engine/engine.h"
+#include "framework/player_prefs_tools.h"
 
 namespace deepworks {
 namespace {
@@ -36,6 +38,11 @@ void DataModuleManger::RegisterDataModule() {
   Register(std::make_unique<MineWorkerDataModule>(tables));
   Register(std::make_unique<WarehouseWorkerDataModule>(tables));
   Register(std::make_unique<AdministratorsDataModule>(tables));
+  Register(std::make_unique<MineDataModule>(
+      tables, PlayerPrefsTools::GetString(PlayerPrefsTools::MineData)));
+  Register(std::make_unique<MainlandDataModule>(
+      tables, PlayerPrefsTools::GetString(PlayerPrefsTools::MainlandData),
+      *GetDataModule<MineDataModule>()));
   Register(std::make_unique<ResetGameDataModule>(tables));
   Register(std::make_unique<ShopDataModule>(tables));
   Register(std::make_unique<StrengthenItemDataModule>(tables));
@@ -69,6 +76,14 @@ void DataModuleManger::Unregister(const DataModuleBase& module) {
 
 void DataModuleManger::ClearAll() {
   while (!dmDic_.empty()) Unregister(*dmDic_.begin()->second);
+}
+
+void DataModuleManger::SaveData(int mine_id) {
+  const auto* mines = GetDataModule<MineDataModule>();
+  const auto* mainlands = GetDataModule<MainlandDataModule>();
+  if (!mines || !mainlands) return;
+  PlayerPrefsTools::SetData(PlayerPrefsTools::MineData, mines->GetSaveStr(mine_id));
+  PlayerPrefsTools::SetData(PlayerPrefsTools::MainlandData, mainlands->GetSaveStr());
 }
 
 }  // namespace deepworks

@@ -76,8 +76,8 @@ class Actor {
   virtual std::vector<int> SeatsOf(const Administrators& admin) const = 0;
 
  private:
-  void LoadAdmin(std::string_view saved, const SavedFields& fields);
-  void Keep(std::unique_ptr<Administrators> admin);
+  void LoadAdmin(std::string_view saved);
+  Administrators* Keep(std::unique_ptr<Administrators> admin);
 
   bool isInit_ = true;
   // Sold managers stay here, since a screen or a pending video may still point at one.
