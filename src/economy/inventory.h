@@ -5,9 +5,6 @@
 
 namespace deepworks {
 
-// The seconds of a booster that never runs out.
-inline constexpr int kPermanentBooster = -10;
-
 class Chests {
  public:
   void AddBoxItem(int id, int count);
@@ -35,7 +32,7 @@ class Boosters {
 
   // Booster id to the count owned.
   OrderedMap<int, int> DicStrengthenItem;
-  // Multiple to seconds left. One that has run out stays, with 0.
+  // Multiple to seconds left, or to `GameTools::kEndless`. One that has run out stays, with 0.
   OrderedMap<int, int> DicUseStrengthenItem;
   // The same as it was loaded, for the offline income, which adds entries of its own.
   OrderedMap<float, int> DicUseStrengthenItemCopy;

@@ -37,8 +37,8 @@ class Playerinfo : public Singletons<Playerinfo>,
   void GetData();
   // Writes the chests and the owned boosters, as each change of them does.
   void SaveData() const;
-  // Writes everything that is not stored when it changes: running boosters, cards, calendar days,
-  // research nodes, expedition offers and research bonuses.
+  // Writes every collection. Running boosters, cards, calendar days, research and expedition offers
+  // rely on this, as they are not stored when they change.
   void SaveCollections() const;
 
   // The multiple on all income: the base, the running boosters and double income.

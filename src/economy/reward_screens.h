@@ -2,22 +2,18 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 #include "data/types.h"
 #include "economy/window_info.h"
+#include "framework/port.h"
 
 namespace deepworks {
 
 class ExploreData;
 
-// This class itself shows nothing. The application installs one that opens the real screens.
-class RewardScreens {
- public:
-  static RewardScreens& Current();
-  static void Install(std::unique_ptr<RewardScreens> screens);
-
+// A port (framework/port.h). By itself it shows nothing.
+struct RewardScreens {
   virtual ~RewardScreens() = default;
 
   // Opens the reward pop-up. `on_close`, which may be empty, runs once when it is gone.

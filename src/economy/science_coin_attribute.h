@@ -1,7 +1,6 @@
 // The bonuses that research has added up so far.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "data/ordered_map.h"
@@ -22,6 +21,7 @@ class BonusMap {
     const float* const value = values_.Find(key);
     return value ? *value : neutral_;
   }
+  bool contains(Key key) const { return values_.contains(key); }
   void Set(Key key, float value) { values_[key] = value; }
   void Add(Key key, float step) { Set(key, (*this)[key] + step); }
 

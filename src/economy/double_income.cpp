@@ -1,0 +1,60 @@
+#include "economy/double_income.h"
+
+#include <algorithm>
+
+#include "data/progress_modules.h"
+#include "economy/game_configs.h"
+#include "framework/game_tools.h"
+#include "framework/player_prefs_tools.h"
+#include "framework/saturate.h"
+
+namespace deepworks {
+namespace {
+
+namespace prefs = PlayerPrefsTools;
+
+constexpr float kNormalIncomeMultiple = 2;
+
+}  // namespace
+
+DoubleIncome::DoubleIncome()
+    : incomeMultiple_(prefs::PlayerInfo_IncomeMultiple),
+      addDoubleIncomeTimeValue_(prefs::PlayerInfo_AddDoubleIncomeTimeValue),
+      maxDoubleIncomeTime_(prefs::PlayerInfo_MaxDoubleIncomeTime),
+      doubleIncomeTime_(prefs::PlayerInfo_DoubleIncomeTime) {}
+
+void DoubleIncome::LoadDoubleIncome(int time_away) {
+  doubleIncomeTime_.Load();
+  DoubleUpTime = DoubleIncomeTime();
+  doubleIncomeTime_.CatchUp(time_away);
+  incomeMultiple_.Load(kNormalIncomeMultiple);
+  addDoubleIncomeTimeValue_.Load(GameConfigs::NormalAddDoubleIncomeTimeValue);
+  maxDoubleIncomeTime_.Load(GameConfigs::NormalMaxDoubleIncomeTime);
+}
+
+void DoubleIncome::SetDoubleIncomeTime(int seconds) {
+  doubleIncomeTime_.Set(std::min(seconds, MaxDoubleIncomeTime()));
+}
+
+int DoubleIncome::GetDoubleIncomeTime(int mine_id) const {
+  return prefs::GetInt(prefs::GetPlayerInfo_DoubleIncomeTime(mine_id));
+}
+
+void DoubleIncome::SetDoubleIncomeTime(int mine_id, int add_seconds) {
+  const int sum = SaturatingAdd(GetDoubleIncomeTime(mine_id), add_seconds);
+  if (mine_id == GameTools::NowMineId()) SetDoubleIncomeTime(sum);
+  prefs::SetData(prefs::GetPlayerInfo_DoubleIncomeTime(mine_id), sum);
+}
+
+void DoubleIncome::AddDoubleIncomeTime(int mainland_id) {
+  const int grant = AddDoubleIncomeTimeValue();
+  const MainlandDataItem* const here = GameTools::GetNowMainland();
+  if (here && GameTools::IsAllUnlockByMainland(mainland_id)) {
+    for (const MineDataItem* site : here->ListMine) {
+      if (site != GameTools::GetNowMine()) SetDoubleIncomeTime(site->Data.ID, grant);
+    }
+  }
+  SetDoubleIncomeTime(SaturatingAdd(DoubleIncomeTime(), grant));
+}
+
+}  // namespace deepworks
