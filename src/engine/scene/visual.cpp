@@ -90,6 +90,10 @@ void Painter::AddAsItIs(const DrawCommand& command) {
   runs_.back().end = commands_.size();
 }
 
+PaintState ArrangedState(const Node& node, const Rect& canvas) {
+  return Enter(node, Inherited(node, canvas, Purpose::kPressing), Purpose::kPressing);
+}
+
 HitMap::HitMap(const Node& root, const Rect& canvas) {
   Walk(root, Inherited(root, canvas, Purpose::kPressing), Purpose::kPressing,
        [this](const Visual& visual, const PaintState& state) {

@@ -75,6 +75,9 @@ class Visual : public Component {
   virtual bool IsHit(Vec2 /*point*/, const Rect& /*rect*/) const { return false; }
 };
 
+// Where a node lies and what cuts it off, as presses find it.
+PaintState ArrangedState(const Node& node, const Rect& canvas);
+
 // Everything that can be pressed at one moment.
 class HitMap {
  public:

@@ -32,11 +32,13 @@ std::string ReadFile(const fs::path& path) {
 
 SqlitePreferenceFile::SqlitePreferenceFile(const fs::path& folder) : folder_(folder) {
   const bool healthy = fs::exists(folder_.PathOf(kFileName)) && OpenOrSetAside();
-  if (healthy) {
-    WriteStartCopy(kLastGoodName);
-  } else if (!OpenLastGoodCopy()) {
-    OpenEmpty();
-  }
+  if (!healthy && !OpenLastGoodCopy()) OpenEmpty();
+  MarkStart();
+}
+
+void SqlitePreferenceFile::MarkStart() {
+  start_image_ = database_->Image();
+  WriteStartCopy(kLastGoodName);
 }
 
 void SqlitePreferenceFile::Open() {
@@ -47,7 +49,6 @@ void SqlitePreferenceFile::Open() {
   database_->Verify();
   // A commit does not wait for the disk. A power cut may lose the last ones, but only whole.
   database_->Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-  start_image_ = database_->Image();
 }
 
 bool SqlitePreferenceFile::OpenOrSetAside() {

@@ -29,6 +29,9 @@ class SqlitePreferenceFile final : public engine::PreferenceFile {
   void Commit(const engine::PreferenceChanges& changes) override;
   void KeepStartCopy() override;
 
+  // Takes the file as it is now for the one that this start found, and for the last good copy.
+  void MarkStart();
+
  private:
   void Open();
   // False when the file was damaged and has been moved out of the way.

@@ -1,0 +1,33 @@
+#include "app/windowed_play.h"
+
+#include <random>
+
+#include "engine/device/random.h"
+#include "platform/audio/mixer_audio.h"
+#include "platform/host/desktop_host.h"
+#include "platform/network/curl_http.h"
+#include "platform/stand_ins/stand_in_bridge.h"
+#include "platform/storage/sqlite_preference_file.h"
+#include "platform/system_clock.h"
+#include "platform/window/window.h"
+#include "platform/window/window_loop.h"
+
+namespace deepworks {
+
+void PlayInWindow(const ApplicationOptions& options, std::optional<PixelSize> size) {
+  // This comes first, so that a second game is refused before it shows a window.
+  platform::SqlitePreferenceFile preference_file(options.settings.data_folder);
+  platform::Window window("Deepworks", size);
+  const std::unique_ptr<Audio> audio = platform::OpenAudio();
+  platform::CurlHttp http({.ca_file = options.settings.ca_file});
+  platform::StandInBridge bridge;
+  platform::DesktopHost host;
+  platform::SystemClock clock;
+  SeededRandom random(std::random_device{}());
+
+  Application application(
+      {window.Screen(), *audio, http, bridge, host, clock, random, preference_file}, options);
+  platform::RunInWindow(application.GetEngine(), window, clock);
+}
+
+}  // namespace deepworks

@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "app/locations.h"
+#include "app/settings_file.h"
+#include "platform/storage/sqlite_preference_file.h"
+#include "support/program.h"
+#include "support/scoped_variable.h"
+#include "support/temp_folder.h"
+
+namespace deepworks {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(CommandLineTest, HelpListsTheOptions) {
+  const auto result = test::RunProgram("deepworks", {"--help"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_THAT(result.output,
+              AllOf(HasSubstr("--data-dir"), HasSubstr("--settings"), HasSubstr("--size")));
+}
+
+TEST(CommandLineTest, WhateverStopsTheStartIsOneClearLine) {
+  const test::TempFolder folder;
+  const platform::SqlitePreferenceFile running_game(folder.Path());
+  const std::string typo = folder.Write("settings.json", R"({"ca_fiel": ""})");
+
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"--fast"}, "--fast"},
+      {{"--size"}, "--size"},
+      {{"--size", "540"}, "WxH"},
+      {{"--size", "0x960"}, "WxH"},
+      {{"--size", "540x99999"}, "WxH"},
+      {{"--settings", "absent.json"}, "absent.json: it cannot be read"},
+      {{"--settings", typo}, "ca_fiel"},
+      {{"--data-dir", typo + "/below"}, "Cannot write"},
+      {{"--data-dir", folder.Path()}, "Another game"},
+  };
+  for (const auto& [arguments, words] : cases) {
+    SCOPED_TRACE(arguments.back());
+    const auto result = test::RunProgram("deepworks", arguments);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.errors, AllOf(testing::StartsWith("deepworks: "), HasSubstr(words)));
+    EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1);
+  }
+}
+
+TEST(SettingsFileTest, ReadsEveryKeyAndFindsTheCertificatesBesideIt) {
+  const test::TempFolder folder;
+  const std::string certificates = folder.Write("ca.pem", "");
+  const SettingValues read = ReadSettingsFile(folder.Write("settings.json", R"({
+      "remote_settings_base": "base", "time_service_host": "time", "ca_file": "ca.pem",
+      "user_agreement_url": "terms", "privacy_policy_url": "privacy", "analytics_key": "key",
+      "attribution_tokens": {"reset": "abc123"},
+      "second_network_app_id": "app", "second_network_code_id": "code"})"));
+
+  EXPECT_THAT(read, testing::FieldsAre("base", "time", certificates, "terms", "privacy", "key",
+                                       testing::ElementsAre(testing::Pair("reset", "abc123")),
+                                       "app", "code", "", false));
+}
+
+TEST(SettingsFileTest, NamesTheFaultButNeverASecret) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "not JSON"},
+      {R"({"analytics_key": "SECRET)", "not JSON at byte 26"},
+      {R"(["SECRET"])", "one JSON object"},
+      {R"({"analytics_key": ["SECRET"]})", R"("analytics_key" must be a text)"},
+      {R"({"attribution_tokens": "SECRET"})", "must map names"},
+      {R"({"attribution_tokens": {"reset": 1}})", R"("reset" must be a text)"},
+      {R"({"second_network_app_id": 1e999})", "out of range"},
+      {R"({"ca_file": "absent.pem"})", "ca_file cannot be read"},
+  };
+  const test::TempFolder folder;
+  for (const auto& [content, words] : cases) {
+    const std::string file = folder.Write("settings.json", content);
+    EXPECT_THAT([&] { ReadSettingsFile(file); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    AllOf(HasSubstr(file), HasSubstr(words), Not(HasSubstr("SECRET")))));
+  }
+}
+
+TEST(LocationsTest, FindsTheAssetsOfABuildTreeOrAnInstallation) {
+  const test::TempFolder prefix;
+  EXPECT_THROW(FindAssetFolder(prefix.Path() / "bin"), std::runtime_error);
+  for (const char* manifest : {"share/deepworks/manifest.xml", "assets/manifest.xml"}) {
+    const auto folder = prefix.Write(manifest, "").parent_path();
+    EXPECT_EQ(FindAssetFolder(prefix.Path() / "bin"), folder);
+  }
+}
+
+TEST(LocationsTest, TheUsersSettingsFileIsOptional) {
+  const test::TempFolder config;
+  const test::ScopedVariable variable("XDG_CONFIG_HOME", config.Path().c_str());
+  EXPECT_EQ(FindSettingsFile(), std::nullopt);
+  const auto file = config.Write("deepworks/settings.json", "{}");
+  EXPECT_EQ(FindSettingsFile(), file);
+}
+
+}  // namespace
+}  // namespace deepworks
