@@ -203,7 +203,7 @@ TEST_F(DrawerTest, ARendererWithoutAGpuShowsTheSameFrame) {
   const Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(
       SDL_CreateSoftwareRenderer(surface.get()));
   const std::vector scene{Command(SpritePaint{Quarters()}, {90, 50}, Compose({0, 0}, 30))};
-  SdlGraphics(*renderer, /*may_use_gpu=*/true).Draw(engine::kBlack, 1, scene);
+  SdlGraphics(*renderer).Draw(engine::kBlack, 1, scene);
   EXPECT_TRUE(shown.pixels == Draw(scene).pixels);
 }
 

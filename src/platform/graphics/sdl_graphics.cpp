@@ -42,10 +42,9 @@ void RenderQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Piece& piece
 }  // namespace
 
 // SDL's software renderer is the one that refuses a blend mode of our own.
-SdlGraphics::SdlGraphics(SDL_Renderer& renderer, bool may_use_gpu)
+SdlGraphics::SdlGraphics(SDL_Renderer& renderer)
     : renderer_(&renderer),
-      uses_gpu_(may_use_gpu &&
-                SDL_SetRenderDrawBlendMode(renderer_, PremultipliedBlending()) == 0) {}
+      uses_gpu_(SDL_SetRenderDrawBlendMode(renderer_, PremultipliedBlending()) == 0) {}
 
 PixelSize SdlGraphics::Size() const {
   PixelSize size(0);

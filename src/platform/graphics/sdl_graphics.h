@@ -15,7 +15,7 @@ namespace platform {
 class SdlGraphics final : public Drawer {
  public:
   // The renderer must outlive this.
-  SdlGraphics(SDL_Renderer& renderer, bool may_use_gpu);
+  explicit SdlGraphics(SDL_Renderer& renderer);
 
   PixelSize Size() const override;
   bool UsesGpu() const { return uses_gpu_; }

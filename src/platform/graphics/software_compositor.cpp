@@ -3,7 +3,9 @@
 #include <pixman.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <glm/matrix.hpp>
 
 #include "platform/graphics/owned.h"
@@ -55,19 +57,65 @@ Source Upright(const Piece& piece) {
   return {std::move(image)};
 }
 
-// The bilinear mix of the four pixels from `top` on, with weights out of 256. Each channel has 16
-// bits of one integer, so that all four are mixed at once.
-std::uint32_t Bilinear(const std::uint32_t* top, int stride, unsigned right, unsigned down) {
-  const std::uint32_t* const bottom = top + stride;
-  if ((top[0] | top[1] | bottom[0] | bottom[1]) == 0) return 0;
-  constexpr std::uint64_t kLanes = 0x00ff00ff00ff00ff;
-  const auto spread = [](std::uint64_t pixel) { return (pixel | pixel << 24) & kLanes; };
-  const auto mix = [](std::uint64_t from, std::uint64_t to, unsigned share) {
-    return ((from << 8) + (to - from) * share) >> 8 & kLanes;
+// The compiler's vectors, which become the SIMD registers of whatever processor this is built for.
+constexpr int kLanes = 4;
+using Ints [[gnu::vector_size(16)]] = std::int32_t;
+using Shorts [[gnu::vector_size(16)]] = std::uint16_t;
+using Pairs [[gnu::vector_size(16)]] = std::uint64_t;
+
+constexpr int kFractionBits = 16;
+constexpr float kOne = 1 << kFractionBits;
+
+Ints Clamp(Ints value, int max) {
+  value = value < 0 ? 0 : value;
+  return value > max ? max : value;
+}
+
+// The top eight bits of each fraction, in both halves of its lane.
+Shorts Shares(Ints fixed) {
+  const Ints share = fixed >> (kFractionBits - 8) & 0xff;
+  return std::bit_cast<Shorts>(share | share << 16);
+}
+
+// Mixes the bytes of four pixels with those of four others, by shares out of 256.
+Ints Mix(Ints from, Ints to, Shorts shares) {
+  const auto mix = [shares](Shorts a, Shorts b) { return (a << 8) + (b - a) * shares; };
+  const auto a = std::bit_cast<Shorts>(from);
+  const auto b = std::bit_cast<Shorts>(to);
+  return std::bit_cast<Ints>(mix(a & 0xff, b & 0xff) >> 8 | (mix(a >> 8, b >> 8) & 0xff00));
+}
+
+// Mixes each of four pixels with its neighbour on the right.
+inline Ints MixAcross(const std::uint32_t* pixels, Ints index, Shorts shares) {
+  const auto pair = [&](int lane) {
+    std::uint64_t both;
+    std::memcpy(&both, pixels + index[lane], sizeof both);
+    return both;
   };
-  const std::uint64_t mixed = mix(mix(spread(top[0]), spread(top[1]), right),
-                                  mix(spread(bottom[0]), spread(bottom[1]), right), down);
-  return static_cast<std::uint32_t>(mixed | mixed >> 24);
+  const auto first = std::bit_cast<Ints>(Pairs{pair(0), pair(1)});
+  const auto second = std::bit_cast<Ints>(Pairs{pair(2), pair(3)});
+  return Mix(__builtin_shufflevector(first, second, 0, 2, 4, 6),
+             __builtin_shufflevector(first, second, 1, 3, 5, 7), shares);
+}
+
+// Filters the raster at evenly spaced points. It may write a few pixels more than `count`, but
+// fewer than `kLanes`.
+void SampleLine(const Raster& raster, Vec2 start, Vec2 step, int count, std::uint32_t* out) {
+  const std::uint32_t* const pixels = raster.Data();
+  const int stride = raster.size.x;
+  const glm::ivec2 last = (raster.size - 1) * (1 << kFractionBits) - 1;
+  const glm::ivec2 from = (start - 0.5f) * kOne;
+  const glm::ivec2 by = glm::clamp(step, -Vec2(raster.size), Vec2(raster.size)) * kOne;
+  Ints xs = from.x + Ints{0, 1, 2, 3} * by.x;
+  Ints ys = from.y + Ints{0, 1, 2, 3} * by.y;
+  for (int done = 0; done < count; done += kLanes, xs += kLanes * by.x, ys += kLanes * by.y) {
+    const Ints x = Clamp(xs, last.x);
+    const Ints y = Clamp(ys, last.y);
+    const Ints index = (y >> kFractionBits) * stride + (x >> kFractionBits);
+    const Ints mixed = Mix(MixAcross(pixels, index, Shares(x)),
+                           MixAcross(pixels + stride, index, Shares(x)), Shares(y));
+    std::memcpy(out + done, &mixed, sizeof mixed);
+  }
 }
 
 // The steps, from the first to before the second, at which `start + step * n` is within the rect.
@@ -89,29 +137,18 @@ glm::ivec2 StepsWithin(const Rect& rect, Vec2 start, Vec2 step, int count) {
 
 // Pixman has no quick way to turn an image, and it filters the empty corners of the box as well.
 Source Turned(const Piece& piece, std::uint32_t* scratch) {
-  constexpr int kFractionBits = 16;
-  constexpr float kOne = 1 << kFractionBits;
   const PixelSize size = piece.box.Size();
-  const std::uint32_t* const pixels = piece.raster->Data();
-  const int stride = piece.raster->size.x;
-  const glm::ivec2 last = (piece.raster->size - 1) * (1 << kFractionBits) - 1;
   const Matrix to_raster = glm::inverse(piece.transform);
   const Vec2 step(to_raster[0]);
-  const glm::ivec2 fixed_step = glm::clamp(step, -Vec2(stride), Vec2(stride)) * kOne;
-
   std::fill_n(scratch, piece.box.Area(), 0);
   for (int row = 0; row < size.y; ++row) {
     const Vec2 start = engine::Apply(to_raster, Vec2(piece.box.min) + Vec2(0.5f, row + 0.5f));
     const glm::ivec2 span = StepsWithin(piece.source, start, step, size.x);
     if (span[0] == span[1]) continue;
-    glm::ivec2 at = (start + step * static_cast<float>(span[0]) - 0.5f) * kOne;
     std::uint32_t* const out = scratch + row * size.x;
-    for (int column = span[0]; column < span[1]; ++column, at += fixed_step) {
-      const int x = std::clamp(at.x, 0, last.x);
-      const int y = std::clamp(at.y, 0, last.y);
-      out[column] = Bilinear(pixels + (y >> kFractionBits) * stride + (x >> kFractionBits), stride,
-                             x >> 8 & 0xff, y >> 8 & 0xff);
-    }
+    SampleLine(*piece.raster, start + step * static_cast<float>(span[0]), step, span[1] - span[0],
+               out + span[0]);
+    std::fill_n(out + span[1], kLanes, 0);
   }
   return {ImageOver(scratch, size)};
 }
@@ -141,7 +178,7 @@ void Blend(const Piece& piece, const Image& frame, std::uint32_t* scratch) {
 const Raster& SoftwareCompositor::Compose(PixelSize size, std::span<const Piece> pieces) {
   if (frame_.size != size) {
     frame_ = Raster(size);
-    scratch_.resize(frame_.pixels.size());
+    scratch_.resize(frame_.pixels.size() + kLanes);
   }
   const Image frame = ImageOver(frame_.Data(), size);
   for (const Piece& piece : pieces) Blend(piece, frame, scratch_.data());

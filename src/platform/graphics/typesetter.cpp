@@ -9,6 +9,12 @@
 #include "engine/core/strings.h"
 #include "platform/graphics/owned.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig holds its patterns by offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 namespace platform {
 namespace {
 

@@ -17,6 +17,8 @@
 namespace platform {
 namespace {
 
+using Renderer = Owned<SDL_Renderer, SDL_DestroyRenderer>;
+
 constexpr PixelSize kUsualSize{540, 960};
 constexpr PixelSize kSmallestSize{180, 320};
 // Leaves room for the title bar.
@@ -79,13 +81,22 @@ bool IsGpuImitated() {
   return name && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe"));
 }
 
+Renderer MakeRenderer(SDL_Window* window) {
+  Renderer renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC));
+  if (renderer && !IsGpuImitated()) return renderer;
+  renderer.reset();
+  // Otherwise SDL would show the finished frames through that same imitation.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return Renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+}
+
 }  // namespace
 
 struct Window::Parts {
   CloseSignals signals;
   Video video;
   Owned<SDL_Window, SDL_DestroyWindow> window;
-  Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
+  Renderer renderer;
   std::optional<SdlGraphics> graphics;
 };
 
@@ -102,12 +113,11 @@ Window::Window(const std::string& title, std::optional<PixelSize> size)
   // Nothing is typed, so no input method or on-screen keyboard should appear.
   SDL_StopTextInput();
 
-  renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-  if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+  renderer = MakeRenderer(window.get());
   if (!renderer) Fail(SDL_GetError());
   // Making a renderer may make the window anew, so it is shown only now.
   SDL_ShowWindow(window.get());
-  graphics.emplace(*renderer, /*may_use_gpu=*/!IsGpuImitated());
+  graphics.emplace(*renderer);
   engine::LogInfo("Drawing {}", graphics->UsesGpu() ? "on the GPU" : "in software");
 }
 
