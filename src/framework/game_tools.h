@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "data/types.h"
+#include "engine/assets/asset.h"
 #include "engine/core/color.h"
 #include "engine/core/geometry.h"
 #include "engine/scene/node.h"
@@ -24,6 +26,8 @@ class Actor;
 struct AdministratorsDataItem;
 class MainlandDataItem;
 class MineDataItem;
+class TweenElement;
+enum class TweentriggerType;
 
 namespace GameTools {
 
@@ -129,6 +133,21 @@ T* FindComponent(const Node& root, std::string_view path) {
 bool IsGameObjectInCamera(Vec2 position, const Camera& camera);
 // Where the main camera shows the point, on a canvas of the design size centred on the origin.
 Vec2 WorldToUIPos(Vec2 position);
+
+// The portrait of an actor's worker.
+AssetRef<Sprite> GetActorIconSprite(ActorType type);
+
+// Each clears the previous element, which may be null, and gives the one to keep in its place,
+// after playing, reversing or resetting the tweens below `main`.
+std::unique_ptr<TweenElement> PlayTweenElement(TweenElement* previous, const Node& main,
+                                               TweentriggerType type, int group = 0);
+std::unique_ptr<TweenElement> PlayReverseTweenElement(TweenElement* previous, const Node& main,
+                                                      TweentriggerType type, int group = 0);
+std::unique_ptr<TweenElement> ResetTweenElement(TweenElement* previous, const Node& main,
+                                                TweentriggerType type, int group = 0);
+// Plays the previous element's tweens from the start, clears it, and gives null.
+std::unique_ptr<TweenElement> ClearTweenElement(TweenElement* previous, const Node& main,
+                                                TweentriggerType type, int group = 0);
 
 }  // namespace GameTools
 }  // namespace deepworks

@@ -1,10 +1,8 @@
 #include "framework/language/text_components.h"
 
-#include <algorithm>
-
+#include "data/text_names.h"
 #include "engine/scene/node_properties.h"
 #include "framework/language/language_manager.h"
-#include "generated/text_names.h"
 
 namespace deepworks {
 namespace {
@@ -15,12 +13,9 @@ constexpr float kBestFitRange = 10;
 }  // namespace
 
 int ReadTextId(NodeProperties& properties, std::string_view attribute) {
-  const auto name = properties.Required<std::string>(attribute);
-  const NamedText* found = std::ranges::lower_bound(kNamedTexts, name, {}, &NamedText::name);
-  if (found == std::end(kNamedTexts) || found->name != name) {
-    properties.Reject(attribute, "the name of a text");
-  }
-  return found->id;
+  const std::optional<int> id = FindTextId(properties.Required<std::string>(attribute));
+  if (!id) properties.Reject(attribute, "the name of a text");
+  return *id;
 }
 
 void LanguageText::Load(NodeProperties& properties) {

@@ -6,8 +6,9 @@ namespace deepworks::tier {
 
 inline constexpr int kScreens = 0;
 inline constexpr int kGuidePointer = 1;
-inline constexpr int kToast = 2;
-inline constexpr int kMoneyAnimation = 3;
-inline constexpr int kFade = 4;
+inline constexpr int kLoading = 2;
+inline constexpr int kToast = 3;
+inline constexpr int kMoneyAnimation = 4;
+inline constexpr int kFade = 5;
 
 }  // namespace deepworks::tier

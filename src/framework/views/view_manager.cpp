@@ -49,7 +49,10 @@ void ViewManager::ClearView() {
 }
 
 void ViewManager::ShowLoading(bool isShow) {
-  if (!loadingView_) loadingView_ = &CreateOverlay("Loading");
+  if (!loadingView_) {
+    loadingView_ = &CreateOverlay("Loading");
+    loadingView_->At<Layer>().SetTier(tier::kLoading);
+  }
   loadingView_->SetActive(isShow);
 }
 
