@@ -117,4 +117,8 @@ std::optional<std::vector<std::vector<WeightedReward>>> ParseWeightedGroups(std:
   return ParseEach(FilledPieces(cell, '|'), ParseWeightedGroup);
 }
 
+std::optional<std::vector<RewardTriple>> ParseRewardSteps(std::string_view day) {
+  return ParseEach(FilledPieces(day, ';'), ParseFields<3>);
+}
+
 }  // namespace deepworks

@@ -53,4 +53,7 @@ std::optional<std::vector<RewardTriple>> ParseRewardTriples(std::string_view cel
 std::optional<std::vector<WeightedReward>> ParseWeightedRewards(std::string_view cell);
 std::optional<std::vector<std::vector<WeightedReward>>> ParseWeightedGroups(std::string_view cell);
 
+// One day of `GameConfigs::DailyBoxRewardArray`: triples separated by ";".
+std::optional<std::vector<RewardTriple>> ParseRewardSteps(std::string_view day);
+
 }  // namespace deepworks

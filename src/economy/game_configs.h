@@ -209,9 +209,10 @@ class GameConfigs : public Singletons<GameConfigs> {
       {{300, 501}, {1, 3}},
       {{500, -1}, {1, 1}},
   };
-  // The levels that the deepest open layer may get, and those of the layer above it.
-  std::array<int, 3> MineVideoMaxLevelUp = {1, 2, 3};
-  std::array<int, 3> MineVideoMinLevelUp = {3, 4, 5};
+  // The levels that the deepest open layer may get, and those of the layer above it. Neither is
+  // empty, nor longer than `MineVideoLevelUpWeight`.
+  std::vector<int> MineVideoMaxLevelUp = {1, 2, 3};
+  std::vector<int> MineVideoMinLevelUp = {3, 4, 5};
 
   // The diamond bonus of the double-income videos, and the seconds until it can be earned again.
   int DoubleRewardVideoDiamond = 50;

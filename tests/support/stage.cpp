@@ -18,9 +18,9 @@ Stage::~Stage() {
   EXPECT_THAT(TakeProblems(), testing::IsEmpty());
 }
 
-void Stage::Restart() {
-  process_.emplace(devices.All(), EngineOptions{.asset_roots = {overlay_.Path(), AssetDir()},
-                                                .scenes = {"Scene/Start", "Scene/Game"}});
+void Stage::Restart(const Devices& others) {
+  process_.emplace(others, EngineOptions{.asset_roots = {overlay_.Path(), AssetDir()},
+                                         .scenes = {"Scene/Start", "Scene/Game"}});
 }
 
 Node& Stage::Build(std::string_view xml) {

@@ -26,7 +26,9 @@ class Stage : public testing::Test {
   Node& Root() { return TheEngine().Root(); }
 
   // Ends the process and starts a new one. Only what was committed survives.
-  void Restart();
+  void Restart() { Restart(devices.All()); }
+  // The same on other devices, which must last until the next restart.
+  void Restart(const Devices& others);
 
   // Puts a file in front of the real assets.
   void WriteAsset(std::string_view file, std::string_view content) {
