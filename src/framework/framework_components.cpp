@@ -23,6 +23,7 @@ void RegisterFrameworkComponents(ComponentRegistry& registry) {
   registry.Register<PoolPrefab, PoolManager>();
   registry.Register<UITweener>();
   registry.Register<CanvasOrderInView, EffectOrderInView, SkeletonOrderInView>();
+  registry.Register<ClickRelay, PressStop>();
   registry.Register<LoadMask, TipsView, ViewRoot>();
   registry.Register<AnimationClose, ButtonPressState, CameraAnchor, CameraShake, FingerView,
                     GetImageIcon, GoldPrompt, Touch3DManager, UIAdaptivePoivt>();

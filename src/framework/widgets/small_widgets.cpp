@@ -32,4 +32,14 @@ void ButtonPressState::Release() {
   lastScale_.reset();
 }
 
+void ClickRelay::Load(NodeProperties& properties) {
+  if (!properties.Read("target", target_)) properties.Fail("needs \"target\"");
+}
+
+void ClickRelay::OnCreate() { Listen(Owner().At<Button>().Clicked(), &ClickRelay::Relay); }
+
+void ClickRelay::Relay() {
+  if (target_ && target_->IsInteractable()) target_->Clicked().Emit();
+}
+
 }  // namespace deepworks

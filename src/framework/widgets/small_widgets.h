@@ -5,6 +5,7 @@
 
 #include "engine/scene/input.h"
 #include "engine/scene/node.h"
+#include "engine/ui/button.h"
 #include "framework/prelude.h"
 
 namespace deepworks {
@@ -38,6 +39,21 @@ class ButtonPressState : public Component, public PointerHandler {
   // The scale before the press, while there is one.
   std::optional<Vec2> lastScale_;
 };
+
+// Passes each click of its node's button on to the button `target`, so that a dialog's cross can
+// do whatever a tap on its mask does.
+class ClickRelay : public Component {
+ private:
+  void Load(NodeProperties& properties) override;
+  void OnCreate() override;
+
+  void Relay();
+
+  Handle<Button> target_;
+};
+
+// Keeps the presses on its node from a button around it, such as the mask around a dialog.
+class PressStop : public Component, public PointerHandler {};
 
 class UIAdaptivePoivt : public Component {
  public:
