@@ -7,6 +7,7 @@
 #include "data/cells.h"
 #include "data/data_module_manager.h"
 #include "data/local_model.h"
+#include "data/production_modules.h"
 #include "engine/engine.h"
 #include "engine/preferences.h"
 #include "framework/game_tools.h"
@@ -34,6 +35,12 @@ bool RaiseWatermark(std::string_view key, int value) {
   if (value <= PlayerPrefsTools::GetInt(key)) return false;
   PlayerPrefsTools::SetData(key, value);
   return true;
+}
+
+// A damaged site table may ask for more layers than have rows.
+int LayerCount(const Mine_Item& site) {
+  const auto* layers = GetDataModule<MineLayerInfoDataModule>();
+  return std::min(site.MineLayer, layers ? static_cast<int>(layers->listData.size()) : 0);
 }
 
 // Makes the item the only current one.
@@ -112,7 +119,7 @@ void MineDataItem::SetData(std::string_view saved) {
       std::make_unique<WarehouseWorker>(MainlandId, Data.ID, fields.Text(kStorehouse));
   elevatorWorker = std::make_unique<ElevatorWorker>(MainlandId, Data.ID, fields.Text(kLift));
   miningArea =
-      std::make_unique<MiningArea>(MainlandId, Data.ID, Data.MineLayer, fields.Text(kDiggers));
+      std::make_unique<MiningArea>(MainlandId, Data.ID, LayerCount(Data), fields.Text(kDiggers));
 
   // The lift stops at as many layers as this counts, so it must agree with the layers themselves.
   const int open_layers = miningArea->CountOpenLayers();
