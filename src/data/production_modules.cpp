@@ -4,6 +4,11 @@
 
 #include "data/cells.h"
 #include "data/local_model.h"
+#include "economy/administrators.h"
+#include "economy/game_configs.h"
+#include "economy/player_info.h"
+#include "framework/game_tools.h"
+#include "framework/saturate.h"
 
 namespace deepworks {
 
@@ -15,10 +20,13 @@ MineLayerInfoDataItem::MineLayerInfoDataItem(const MineLayerInfo_Item& row)
       levelUp_(ReadCell(ParseNumberText, row.LevelUp)),
       removeObstaclesSpend_(ReadCell(ParseNumberText, row.RemoveObstaclesSpend)) {}
 
-double MineLayerInfoDataItem::UnlockSpend(int) const { return std::ceil(unlockSpend_); }
+double MineLayerInfoDataItem::UnlockSpend(int mainland_id) const {
+  return std::ceil(unlockSpend_ * GameConfigs::DicMainlandUnlockSpend[mainland_id]);
+}
 
-double MineLayerInfoDataItem::RemoveObstaclesSpend(int) const {
-  return std::ceil(removeObstaclesSpend_);
+double MineLayerInfoDataItem::RemoveObstaclesSpend(int mainland_id) const {
+  return std::ceil(removeObstaclesSpend_ * GameConfigs::DicMainlandUnlockSpend[mainland_id] *
+                   Playerinfo::Instance().ScienceCoinAttribute.RemoveObsSpend);
 }
 
 MineLayerInfoDataModule::MineLayerInfoDataModule(LocalModelManager& tables)
@@ -31,7 +39,9 @@ WorkerDataItem::WorkerDataItem(const WorkerLevelRow& row)
       workerAbility_(ReadCell(ParseNumberText, row.WorkerAbility)),
       levelUpSpend_(ReadCell(ParseNumberText, row.LevelUpSpend)) {}
 
-float WorkerDataItem::GetMoveSpeed(const Administrators*) const { return Data.MoveSpeed; }
+float WorkerDataItem::GetMoveSpeed(const Administrators* admin) const {
+  return Data.MoveSpeed * RunningSkill(admin, SkillType::MoveSpeed).value_or(1);
+}
 
 void WorkerDataModule::IndexLevels() {
   if (listData.empty()) return;
@@ -62,7 +72,9 @@ WarehouseWorkerDataModule::WarehouseWorkerDataModule(LocalModelManager& tables)
 ResetGameDataItem::ResetGameDataItem(const ResetGame_Item& row)
     : DataItemBase(row), resetSpend_(ReadCell(ParseNumberText, row.ResetSpend)) {}
 
-double ResetGameDataItem::ResetSpend() const { return resetSpend_; }
+double ResetGameDataItem::ResetSpend() const {
+  return resetSpend_ * Playerinfo::Instance().ScienceCoinAttribute.ResetGameSpend;
+}
 
 ResetGameDataModule::ResetGameDataModule(LocalModelManager& tables)
     : TableModule(kName, tables.GetModelInstance<ResetGame_ItemModel>()) {
@@ -73,6 +85,11 @@ ResetGameDataModule::ResetGameDataModule(LocalModelManager& tables)
 
 const ResetGameDataItem* ResetGameDataModule::GetDataByCount(int mine_id, int count) const {
   return FindInGroup(DicMineResetGameData.Find(mine_id), &ResetGame_Item::ResetCount, count);
+}
+
+const ResetGameDataItem* ResetGameDataModule::StepOfNowMine(int ahead) const {
+  const int count = Playerinfo::Instance().ResetGameCount();
+  return GetDataByCount(GameTools::NowMineId(), SaturatingAdd(count, ahead));
 }
 
 }  // namespace deepworks

@@ -1,14 +1,14 @@
 #include "data/reward_modules.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
-#include <limits>
-#include <utility>
 
 #include "data/fixed_ids.h"
 #include "data/local_model.h"
-#include "engine/device/random.h"
-#include "engine/engine.h"
-#include "engine/preferences.h"
+#include "framework/game_tools.h"
+#include "framework/player_prefs_tools.h"
+#include "framework/saturate.h"
 
 namespace deepworks {
 namespace {
@@ -16,8 +16,7 @@ namespace {
 template <typename Item>
 const Item* AnyOf(const std::vector<const Item*>* group) {
   if (!group) return nullptr;
-  return (
-      *group)[engine::Engine::Current().Device().random.Int(0, static_cast<int>(group->size()))];
+  return (*group)[GameTools::GetRandomForInt(0, static_cast<int>(group->size()))];
 }
 
 }  // namespace
@@ -70,12 +69,12 @@ const ItemDataItem* ItemDataModule::GetDataByID(int id) const {
 DailyRewardDataItem::DailyRewardDataItem(const DailyReward_Item& row)
     : DataItemBase(row),
       RewardType{row.RewardType},
-      rewardKey_("DailyRewardDataKey_isReward_" + std::to_string(row.Day)),
-      isReward_(engine::Engine::Current().Prefs().GetInt(rewardKey_) == 1) {}
+      rewardKey_(fmt::format("{}isReward_{}", PlayerPrefsTools::DailyRewardDataKey, row.Day)),
+      isReward_(PlayerPrefsTools::GetBool(rewardKey_, false)) {}
 
 void DailyRewardDataItem::SetIsReward(bool claimed) {
   isReward_ = claimed;
-  engine::Engine::Current().Prefs().Set(rewardKey_, claimed ? 1 : 0);
+  PlayerPrefsTools::SetData(rewardKey_, claimed);
 }
 
 DailyRewardDataModule::DailyRewardDataModule(LocalModelManager& tables)
@@ -131,9 +130,9 @@ std::vector<const ExploreDataItem*> ExploreDataModule::GetGuideList() const {
 std::optional<GradeType> ExploreDataModule::DrawGrade() const {
   int tickets = 0;
   for (const auto& [grade, weight] : dicWeight) {
-    tickets += std::clamp(weight, 0, std::numeric_limits<int>::max() - tickets);
+    tickets = SaturatingAdd(tickets, std::max(weight, 0));
   }
-  int ticket = engine::Engine::Current().Device().random.Int(0, tickets);
+  int ticket = GameTools::GetRandomForInt(0, tickets);
   for (const auto& [grade, weight] : dicWeight) {
     if (ticket < weight) return grade;
     ticket -= std::max(weight, 0);

@@ -1,11 +1,13 @@
 #include "data/upgrade_modules.h"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "data/cells.h"
 #include "data/data_module_manager.h"
 #include "data/local_model.h"
+#include "economy/player_info.h"
+#include "framework/saturate.h"
 
 namespace deepworks {
 namespace {
@@ -15,15 +17,27 @@ constexpr int kNoExtraBonus = -1;
 constexpr float kCooldownRebate = 0.2f;
 
 // Rounded down, and held within the range of a countdown.
-int WholeSeconds(float seconds) {
-  constexpr int kMost = std::numeric_limits<int>::max();
-  if (!(seconds > 0)) return 0;
-  return seconds < static_cast<float>(kMost) ? static_cast<int>(seconds) : kMost;
-}
+int WholeSeconds(float seconds) { return std::max(Saturate(seconds), 0); }
 
 // A tie goes to the even hundredth.
 float RoundToHundredths(double value) {
   return static_cast<float>(std::nearbyint(value * 100) / 100);
+}
+
+const ScienceCoinAttribute& Bonuses() { return Playerinfo::Instance().ScienceCoinAttribute; }
+
+float ResearchFactor(SkillType skill, ActorType actor) {
+  switch (skill) {
+    case SkillType::MoveSpeed:
+      return Bonuses().DicAdmiMoveSpeed[actor];
+    case SkillType::LevelUpCost:
+      return Bonuses().DicAdmiLevelUpSpend[actor];
+    case SkillType::WorkSpeed:
+      return Bonuses().DicAdmiWorkSpeed[actor];
+    case SkillType::WorkerAbility:
+      return Bonuses().DicAdmiWorkAbility[actor];
+  }
+  return 1;
 }
 
 }  // namespace
@@ -34,13 +48,17 @@ AdministratorsDataItem::AdministratorsDataItem(const Administrators_Item& row)
       AdminLevel{row.AdminLevel},
       ActorType{row.ActorType} {}
 
-int AdministratorsDataItem::SkillTime() const { return WholeSeconds(Data.SkillTime); }
-
-int AdministratorsDataItem::SkillCD() const {
-  return WholeSeconds(Data.SkillCD * (1 - kCooldownRebate));
+int AdministratorsDataItem::SkillTime() const {
+  return WholeSeconds(Data.SkillTime * Bonuses().DicAdmiSkillTime[ActorType]);
 }
 
-float AdministratorsDataItem::GetSkillValue() const { return RoundToHundredths(Data.SkillValue); }
+int AdministratorsDataItem::SkillCD() const {
+  return WholeSeconds(Data.SkillCD * (Bonuses().DicAdmiCDTime[ActorType] - kCooldownRebate));
+}
+
+float AdministratorsDataItem::GetSkillValue() const {
+  return RoundToHundredths(Data.SkillValue * ResearchFactor(SkillType, ActorType));
+}
 
 AdministratorsDataModule::AdministratorsDataModule(LocalModelManager& tables)
     : TableModule(kName, tables.GetModelInstance<Administrators_ItemModel>()) {

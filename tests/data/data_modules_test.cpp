@@ -10,9 +10,12 @@
 #include "data/shop_modules.h"
 #include "data/text_names.h"
 #include "data/upgrade_modules.h"
+#include "economy/administrators.h"
+#include "economy/player_info.h"
 #include "engine/assets/asset_store.h"
 #include "engine/device/random.h"
 #include "engine/preferences.h"
+#include "framework/language/language_manager.h"
 #include "generated/text_ids.h"
 #include "packer/table_writer.h"
 #include "support/stage.h"
@@ -35,6 +38,7 @@ class DataModules : public test::Stage {
     files_[LocalModelBase::GetDbFileName(Row::data_file)] = packer::TableWriter::Pack(rows);
   }
 
+  static ScienceCoinAttribute& Bonuses() { return Playerinfo::Instance().ScienceCoinAttribute; }
   static DataModuleManger& Registry() { return DataModuleManger::Instance(); }
 
   LocalModelManager tables{[this](const std::string& path) {
@@ -110,6 +114,102 @@ TEST_F(DataModules, ManagersAreSearchedActorByActor) {
   EXPECT_EQ(admins.GetDataByID(2, ActorType::ElevatorWorker), nullptr);
   EXPECT_THAT(admins.GetDataByGrade(ActorType::WarehouseWorker, AdminLevel::Senior),
               ElementsAre(&admins.listData[0]));
+}
+
+TEST_F(DataModules, PricesFollowTheContinentAndResearch) {
+  SetTable<MineLayerInfo_Item>({{.Layer = 5,
+                                 .LevelUp = "2",
+                                 .WorkerAbility = "3",
+                                 .UnlockSpend = "1000",
+                                 .IsObstacle = 2,
+                                 .RemoveObstaclesSpend = "3"}});
+  SetTable<ResetGame_Item>({{.ResetSpend = "10"}});
+  const MineLayerInfoDataModule layers(tables);
+  const ResetGameDataModule steps(tables);
+  Bonuses().RemoveObsSpend = 0.5f;
+  Bonuses().ResetGameSpend = 0.75f;
+
+  const MineLayerInfoDataItem& layer = *layers.GetDataByLayer(5);
+  EXPECT_EQ(layer.LevelUp(), 2);
+  EXPECT_EQ(layer.WorkerAbility(), 3);
+  EXPECT_FALSE(layer.IsObstacle);
+  EXPECT_EQ(layer.UnlockSpend(3), 1500);
+  EXPECT_EQ(layer.UnlockSpend(2), 1201) << "1.2 in single precision is a little more than 1.2";
+  EXPECT_EQ(layer.RemoveObstaclesSpend(3), 3) << "2.25, rounded up";
+  EXPECT_EQ(steps.listData[0].ResetSpend(), 7.5);
+}
+
+TEST_F(DataModules, AManagersSkillFollowsTheResearchOfItsActor) {
+  constexpr ActorType kLift = ActorType::ElevatorWorker;
+  Bonuses().DicAdmiMoveSpeed.Set(kLift, 1.1f);
+  Bonuses().DicAdmiLevelUpSpend.Set(kLift, 2);
+  Bonuses().DicAdmiWorkSpeed.Set(kLift, 3);
+  Bonuses().DicAdmiWorkAbility.Set(kLift, 4);
+  Bonuses().DicAdmiSkillTime.Set(kLift, 1.5f);
+  Bonuses().DicAdmiCDTime.Set(kLift, 0.8f);
+
+  struct Case {
+    int actor;
+    int skill;
+    float in_table;
+    float value;
+  };
+  const Case cases[] = {{0, 3, 0.125f, 0.12f}, {0, 3, 0.375f, 0.38f}, {1, 0, 1.5f, 1.65f},
+                        {1, 1, 0.25f, 0.5f},   {1, 2, 2, 6},          {1, 3, 2, 8},
+                        {1, 4, 1.234f, 1.23f}};
+  for (const Case& c : cases) {
+    const Administrators_Item row{
+        .SkillType = c.skill, .SkillValue = c.in_table, .ActorType = c.actor};
+    EXPECT_EQ(AdministratorsDataItem(row).GetSkillValue(), c.value);
+  }
+
+  const Administrators_Item digger{.SkillCD = 600};
+  const Administrators_Item lift{.SkillTime = 5, .SkillCD = 100, .ActorType = 1};
+  EXPECT_EQ(AdministratorsDataItem(digger).SkillCD(), 480);
+  EXPECT_EQ(AdministratorsDataItem(lift).SkillCD(), 60);
+  EXPECT_EQ(AdministratorsDataItem(lift).SkillTime(), 7);
+}
+
+TEST_F(DataModules, OnlyARunningSpeedSkillSpeedsWorkersUp) {
+  SetTable<Administrators_Item>(
+      {{.ID = 1, .SkillType = 0, .SkillTime = 9, .SkillCD = 9, .SkillValue = 3},
+       {.ID = 2, .SkillType = 2, .SkillTime = 9, .SkillValue = 3}});
+  Registry().Register(std::make_unique<AdministratorsDataModule>(tables));
+  const WorkerLevelRow row{.WorkerAbility = "1", .MoveSpeed = 2, .LevelUpSpend = "1"};
+  const WorkerDataItem level(row);
+  Administrators runner(1, 1, true, 0, ActorType::MiningArea);
+  Administrators loader(2, 2, true, 0, ActorType::MiningArea);
+  ASSERT_TRUE(runner.OnUseSkill() && loader.OnUseSkill());
+
+  EXPECT_EQ(level.GetMoveSpeed(&runner), 6);
+  EXPECT_EQ(level.GetMoveSpeed(&loader), 2);
+  EXPECT_EQ(level.GetMoveSpeed(nullptr), 2);
+  runner.SetSkillTime(0);
+  EXPECT_EQ(level.GetMoveSpeed(&runner), 2);
+}
+
+TEST_F(DataModules, TheCurrentPrestigeStepFollowsThePlayer) {
+  Registry().RegisterDataModule();
+  Playerinfo::Instance().SetResetGameCount(2);
+  const ResetGameDataModule& steps = *GetDataModule<ResetGameDataModule>();
+  EXPECT_EQ(steps.GetNowMineNowResetGameData()->Data.ResetCount, 2);
+  EXPECT_EQ(steps.GetNowMineNextRestGameData(), steps.GetDataByCount(1, 3));
+}
+
+TEST_F(DataModules, ALaterLanguageRowReplacesAnEarlierOneInItsPlace) {
+  SetTable<Language_Item>({{.id = 1, .english = "old"}, {.id = 1, .english = "new"}});
+  SetTable<Language_Config>({{.ID = 1, .EnumIndex = 11, .Font = "Normal"},
+                             {.ID = 2, .EnumIndex = 0, .Font = "Normal"},
+                             {.ID = 3, .EnumIndex = 11, .Font = "Korean"}});
+  const LanguageDataModule languages(tables);
+
+  EXPECT_EQ(languages.GetDataByID(1)->english, "new");
+  EXPECT_THAT(languages.dicLanguageConfig,
+              ElementsAre(Pair(LanguageType::Korean, &languages.listData[2]),
+                          Pair(LanguageType::English, &languages.listData[1])));
+  EXPECT_EQ(LanguageManager::DicFont().at(LanguageType::Korean)->path, "Font/Korean");
+  EXPECT_EQ(LanguageManager::DicFont().at(LanguageType::English),
+            TheEngine().Assets().DefaultFont());
 }
 
 TEST(Cells, EachListHasItsOwnRuleForOddPieces) {
