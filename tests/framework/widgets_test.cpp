@@ -29,7 +29,7 @@ TEST_F(Widgets, NestedOrdersFollowTheirScreenEachTimeItIsShown) {
   Node& screen = Build(R"(<layer>
     <layer name="layer" component="CanvasOrderInView" order-in-view="5" set-order="false">
       <node component="EffectOrderInView" canvas="../.." order-in-view="7">
-        <particles sprites="overlay_spinner"/></node></layer>
+        <particles sprites="spinner"/></node></layer>
     <repeat name="led, off, alone" canvas=".., .., " set="true, false, true">
       <skeleton name="${name}" rig="Skeleton/Stick" component="SkeletonOrderInView"
                 canvas="${canvas}" set-order="${set}" order-in-view="2"/></repeat></layer>)");
