@@ -117,7 +117,7 @@ TEST_F(Widgets, AnIconComesFromTheFolderOfItsKindAFrameLater) {
       {R"(icon-type="background" icon-by="mainland")", "Texture/Mainland1/dot"},
       {R"(icon-type="background")", "Texture/Mainland1/Mine1/dot"}};
   WriteAsset("dot.svg", R"(<svg viewBox="0 0 2 2"/>)");
-  WriteAsset("manifest.xml", R"(<manifest>
+  WriteAsset("manifest.xml", R"(<manifest font="Font/Normal">
     <asset path="Pack/ExcelData/{table}" source="Pack/ExcelData/{table}"/>
     <asset path="Font/{name}" source="fonts/{name}.xml"/>
     <asset path="Prefab/Game/UI/Item/{name}" source="templates/items/{name}.xml"/>
