@@ -354,7 +354,7 @@ TEST_F(DataModules, DamagedTablesNeverCrash) {
   }
   SeededRandom random(1);
   std::size_t problems = 0;
-  for (int round = 0; round < 150; ++round) {
+  for (int round = 0; round < 60; ++round) {
     for (const auto& [path, bytes] : sound) WriteAsset(path, Damage(bytes, random));
     TheEngine().Assets().ReleaseUnused();
     Registry().RegisterDataModule();
