@@ -37,13 +37,13 @@ TEST_F(PlayerRecord, StartsFromItsDefaults) {
 }
 
 TEST_F(PlayerRecord, GoldAndCoinsBelongToTheirContinent) {
-  HeardWith gold(EventNameList::OnGoldChange);
-  HeardWith coins(EventNameList::OnScienceCoinChange);
+  EventLog gold(EventNameList::OnGoldChange);
+  EventLog coins(EventNameList::OnScienceCoinChange);
   Player().SetGold(1.5e20);
   Player().SetGoldByMainID(2, -4);
   Player().AddScienceCoin(2, 20);
-  EXPECT_THAT(gold.payloads, ElementsAre(1.5e20, -4));
-  EXPECT_THAT(coins.payloads, ElementsAre(2));
+  EXPECT_THAT(gold.Take(), ElementsAre(1.5e20, -4));
+  EXPECT_THAT(coins.Take(), ElementsAre(2));
   EXPECT_EQ(prefs::GetString("PlayerInfo_Gold_1_"), "1.5E+20");
   EXPECT_EQ(Player().ScienceCoin(), 0);
 
@@ -80,10 +80,10 @@ TEST_F(PlayerRecord, OnlyAGainOfDiamondsIsHeard) {
   prefs::SetData(prefs::Option_Music, false);
   Root().AddChild("SoundManager").Add<PlaySoundManager>();
   Step();
-  HeardWith diamonds(EventNameList::OnDiamondChange);
+  EventLog diamonds(EventNameList::OnDiamondChange);
   Player().SetDiamond(5);
   Player().SetDiamond(2);
-  EXPECT_THAT(diamonds.payloads, ElementsAre(5, 2));
+  EXPECT_THAT(diamonds.Take(), ElementsAre(5, 2));
   ASSERT_THAT(devices.audio.played, SizeIs(1));
   EXPECT_THAT(devices.audio.played[0]->path, HasSubstr("GetDiamond"));
 }

@@ -15,6 +15,7 @@
 #include "framework/player_prefs_tools.h"
 #include "production/actors/haulers.h"
 #include "production/actors/mining_area.h"
+#include "support/event_log.h"
 #include "support/stage.h"
 
 namespace deepworks::test {
@@ -41,21 +42,6 @@ class Heard : public Tracked {
 
  private:
   void Note() { ++count; }
-
-  Subscription subscription_;
-};
-
-// Keeps the payload of every raise of one event.
-template <typename Payload>
-class HeardWith : public Tracked {
- public:
-  explicit HeardWith(Event<Payload> event)
-      : subscription_(Subscribe(event, this, &HeardWith::Note)) {}
-
-  std::vector<Payload> payloads;
-
- private:
-  void Note(Payload payload) { payloads.push_back(payload); }
 
   Subscription subscription_;
 };
