@@ -214,7 +214,7 @@ TEST_F(PlayerRecord, BoostersOfOneMultipleAddUpUntilOneIsEndless) {
 
 TEST_F(PlayerRecord, RewardsAreGrantedAndShown) {
   WriteAsset("icon.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"/>)");
-  WriteAsset("manifest.xml", R"(<manifest>
+  WriteAsset("manifest.xml", R"(<manifest font="Font/Normal">
     <asset path="Pack/ExcelData/{table}" source="Pack/ExcelData/{table}"/>
     <asset path="Font/{name}" source="fonts/{name}.xml"/>
     <asset path="Texture/{continent}/{name}" source="icon.svg"/>
