@@ -18,7 +18,7 @@ constexpr float kNormalIncomeMultiple = 2;
 }  // namespace
 
 DoubleIncome::DoubleIncome()
-    : incomeMultiple_(prefs::PlayerInfo_IncomeMultiple),
+    : incomeMultiple_(prefs::PlayerInfo_IncomeMultiple, kNormalIncomeMultiple),
       addDoubleIncomeTimeValue_(prefs::PlayerInfo_AddDoubleIncomeTimeValue),
       maxDoubleIncomeTime_(prefs::PlayerInfo_MaxDoubleIncomeTime),
       doubleIncomeTime_(prefs::PlayerInfo_DoubleIncomeTime) {}

@@ -15,7 +15,7 @@ class Stored {
   // For a key that depends on the current site or the day. It is asked at every load and write.
   using KeyBuilder = std::function<std::string()>;
 
-  explicit Stored(KeyBuilder key) : key_(std::move(key)) {}
+  explicit Stored(KeyBuilder key, T initial = {}) : value_(initial), key_(std::move(key)) {}
   explicit Stored(std::string_view key) : key_([key] { return std::string(key); }) {}
 
   T Get() const { return value_; }
