@@ -35,6 +35,7 @@ Application::Application(const Devices& devices, const ApplicationOptions& optio
     : process_(devices, EngineOptionsFor(options)) {
   static_cast<SettingValues&>(Settings::Instance()) = options.settings;
   RegisterGameComponents(GetEngine().Registry());
+  InstallPorts();
   if (!GetEngine().Assets().Load<Template>(FirstScene(options))) {
     throw std::runtime_error("Cannot load the scene " + FirstScene(options));
   }

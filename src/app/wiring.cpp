@@ -1,6 +1,8 @@
 #include "app/wiring.h"
 
+#include "app/reward_wiring.h"
 #include "framework/framework_components.h"
+#include "screens/screen_components.h"
 #include "services/service_components.h"
 
 namespace deepworks {
@@ -8,6 +10,9 @@ namespace deepworks {
 void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterFrameworkComponents(registry);
   RegisterServiceComponents(registry);
+  RegisterScreenComponents(registry);
 }
+
+void InstallPorts() { Port<RewardScreens>::Install<GameRewardScreens>(); }
 
 }  // namespace deepworks

@@ -8,5 +8,7 @@ namespace deepworks {
 
 // Makes the game's components known to the templates.
 void RegisterGameComponents(ComponentRegistry& registry);
+// Puts the real screens behind the ports of the lower parts.
+void InstallPorts();
 
 }  // namespace deepworks

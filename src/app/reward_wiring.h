@@ -1,0 +1,14 @@
+// Shows the player record's rewards on the game's screens.
+#pragma once
+
+#include "economy/reward_screens.h"
+
+namespace deepworks {
+
+class GameRewardScreens : public RewardScreens {
+ public:
+  void ShowWindow(const WindowInfo& info, std::function<void()> on_close) override;
+  void ShowMoney(CurrencyType currency, std::optional<double> amount) override;
+};
+
+}  // namespace deepworks
