@@ -1,0 +1,108 @@
+#include "screens/common/gesture.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/scene/node_properties.h"
+#include "engine/ui/graphic.h"
+
+namespace deepworks {
+namespace {
+
+// The spread of two fingers, in canvas units, that adds one to the scale.
+constexpr float kSpreadPerScale = 500;
+constexpr float kScalePerNotch = 0.05f;
+
+}  // namespace
+
+void Gesture::Reveal(const Node& node) {
+  KeepInBounds();
+  const Vec2 way = Window().Center() - InParent(node.WorldRect().Center());
+  Owner().SetLocalPosition(Owner().LocalPosition() + way);
+  KeepInBounds();
+}
+
+void Gesture::Load(NodeProperties& properties) {
+  properties.Read("top-bar", GroupTop_);
+  properties.Read("min-scale", minScale_);
+  properties.Read("max-scale", maxScale_);
+  // A drag may start anywhere on the picture.
+  if (auto* visual = Owner().Get<Graphic>()) visual->SetTakesPresses(true);
+}
+
+void Gesture::OnEnable() { isFinger = true; }
+
+// The window may change its shape in any frame.
+void Gesture::OnLateFrame() {
+  if (!isFinger) fingers_.clear();
+  if (!fingers_.empty()) FollowFingers();
+  KeepInBounds();
+}
+
+void Gesture::OnGrab(const Touch& touch) {
+  if (fingers_.empty()) isTrue_ = false;
+  fingers_[touch.finger] = InParent(touch.position);
+}
+
+void Gesture::OnWheel(float notches) {
+  if (!isFinger) return;
+  const Engine& engine = Engine::Current();
+  const Vec2 pointer = engine.View().ToCanvas(engine.GetInput().PointerPixel());
+  Zoom(Owner().Scale().x + notches * kScalePerNotch, InParent(pointer));
+}
+
+void Gesture::FollowFingers() {
+  if (fingers_.size() > 1) isTrue_ = true;
+  std::vector<Vec2> from, to;
+  for (const Touch& touch : Engine::Current().GetInput().Touches()) {
+    const auto finger = fingers_.find(touch.finger);
+    if (finger == fingers_.end()) continue;
+    if (isTrue_) {
+      to.push_back(InParent(touch.position));
+      from.push_back(std::exchange(finger->second, to.back()));
+    }
+    if (touch.phase == TouchPhase::kEnded || touch.phase == TouchPhase::kCancelled) {
+      fingers_.erase(finger);
+    }
+  }
+
+  if (to.size() == 1) {
+    Owner().SetLocalPosition(Owner().LocalPosition() + to[0] - from[0]);
+  } else if (to.size() > 1) {
+    const float spread = glm::distance(to[0], to[1]) - glm::distance(from[0], from[1]);
+    Zoom(Owner().Scale().x + spread / kSpreadPerScale, (to[0] + to[1]) * 0.5f);
+  }
+}
+
+void Gesture::Zoom(float scale, Vec2 focus) {
+  scale = std::max(std::min(scale, maxScale_), LeastScale());
+  const float before = Owner().Scale().x;
+  if (scale == before) return;
+  Owner().SetLocalPosition(focus + (Owner().LocalPosition() - focus) * (scale / before));
+  Owner().SetScale(Vec2(scale));
+}
+
+void Gesture::KeepInBounds() {
+  const Rect window = Window();
+  Zoom(Owner().Scale().x, window.Center());
+  const Rect picture = Owner().LocalRect();
+  const Vec2 most = window.min - picture.min * Owner().Scale();
+  const Vec2 least = window.max - picture.max * Owner().Scale();
+  Owner().SetLocalPosition(glm::min(glm::max(Owner().LocalPosition(), least), most));
+}
+
+Rect Gesture::Window() const {
+  return Owner().Parent()->LocalRect().Shrink({.top = GroupTop_ ? GroupTop_->Size().y : 0});
+}
+
+float Gesture::LeastScale() const {
+  const Vec2 covering = Window().Size() / Owner().Size();
+  return std::max({minScale_, covering.x, covering.y});
+}
+
+Vec2 Gesture::InParent(Vec2 world) const {
+  return ApplyInverse(Owner().Parent()->ToWorld(), world);
+}
+
+}  // namespace deepworks

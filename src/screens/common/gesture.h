@@ -1,0 +1,49 @@
+// Pans a large picture under one finger, and zooms it by pinch or wheel. The picture is the
+// component's node, and always covers its parent's rectangle.
+//
+//   <image name="Map" size="3200 2600" component="Gesture" min-scale="0.75" max-scale="1.25"/>
+#pragma once
+
+#include <map>
+
+#include "engine/scene/input.h"
+#include "engine/scene/node.h"
+#include "framework/views/switchable_gesture.h"
+
+namespace deepworks {
+
+class Gesture : public SwitchableGesture, public DragHandler, public Revealer {
+ public:
+  // Puts a node of the picture in the middle of the window, as far as the bounds allow.
+  void Reveal(const Node& node) override;
+
+ private:
+  void Load(NodeProperties& properties) override;
+  void OnEnable() override;
+  void OnDisable() override { fingers_.clear(); }
+  void OnLateFrame() override;
+  void OnGrab(const Touch& touch) override;
+  void OnDragBegin(const Touch&) override { isTrue_ = true; }
+  void OnWheel(float notches) override;
+
+  void FollowFingers();
+  // Keeps the point of the picture that is at `focus` there.
+  void Zoom(float scale, Vec2 focus);
+  void KeepInBounds();
+  // What the picture must cover, in its parent's units.
+  Rect Window() const;
+  // The least scale, raised where the picture would otherwise be smaller than the window.
+  float LeastScale() const;
+  Vec2 InParent(Vec2 world) const;
+
+  // An opaque bar along the top of the parent, behind which the picture may end.
+  Handle<Node> GroupTop_;
+  float minScale_ = 1;
+  float maxScale_ = 1;
+  // Where each finger that came down on the picture was when the picture last followed it.
+  std::map<int, Vec2> fingers_;
+  // Whether those fingers drag. Until then they may be a tap, which moves nothing.
+  bool isTrue_ = false;
+};
+
+}  // namespace deepworks
