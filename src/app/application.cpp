@@ -6,6 +6,7 @@
 #include "app/wiring.h"
 #include "engine/assets/asset_store.h"
 #include "engine/scene/template.h"
+#include "framework/scenes.h"
 #include "platform/storage/user_folders.h"
 
 namespace deepworks {
@@ -39,7 +40,7 @@ Application::Application(const Devices& devices, const ApplicationOptions& optio
   if (!GetEngine().Assets().Load<Template>(FirstScene(options))) {
     throw std::runtime_error("Cannot load the scene " + FirstScene(options));
   }
-  GetEngine().LoadScene(0);
+  GetEngine().LoadScene(scene::kStart);
 }
 
 Application::~Application() { GetEngine().Quit(); }

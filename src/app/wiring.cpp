@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
-#include "app/reward_wiring.h"
+#include "app/game_app.h"
+#include "app/loading_view.h"
 #include "framework/framework_components.h"
 #include "screens/screen_components.h"
 #include "services/service_components.h"
@@ -11,8 +12,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterFrameworkComponents(registry);
   RegisterServiceComponents(registry);
   RegisterScreenComponents(registry);
+  registry.Register<GameApp, LoadingView>();
 }
-
-void InstallPorts() { Port<RewardScreens>::Install<GameRewardScreens>(); }
 
 }  // namespace deepworks

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "data/local_model.h"
-#include "engine/assets/asset_store.h"
+#include "economy/game_manager.h"
 #include "framework/language/language_manager.h"
 #include "framework/resource_manager.h"
 
@@ -11,7 +11,7 @@ namespace deepworks {
 namespace {
 
 AssetRef<Font> LoadFont(const std::string& name) {
-  if (name == "Normal") return Engine::Current().Assets().DefaultFont();
+  if (name == "Normal" && GameManager::NormalFont()) return GameManager::NormalFont();
   return ResourceManager::Load<Font>("Font/" + name);
 }
 

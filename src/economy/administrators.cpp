@@ -6,7 +6,7 @@
 
 #include "data/data_module_manager.h"
 #include "data/upgrade_modules.h"
-#include "framework/game_tools.h"
+#include "economy/quit_times.h"
 #include "framework/player_prefs_tools.h"
 #include "framework/saved_text.h"
 #include "services/sdk_manager.h"
@@ -49,7 +49,7 @@ void Administrators::SetData(std::string_view text, int mine_id, int mainland_id
     skillTime_ = 0;
   }
 
-  const int time_away = GameTools::GetOffLineTime(mine_id, mainland_id);
+  const int time_away = QuitTimes::SecondsOwedByCountdowns(mine_id, mainland_id);
   SetSkillCD(skillCD_ - time_away);
   if (skillTime_ > 0) SetSkillTime(skillTime_ - time_away);
 }

@@ -117,9 +117,10 @@ void Boosters::GetUseItem() {
   DicUseStrengthenItem = ReadCounts<StrengthenItemDataModule>(
       prefs::PlayerInfo_UseStrengthenItem, &StrengthenItem_Item::Multiple, GameTools::kEndless);
   const int time_away = GameTools::GetOffLineTime();
+  DicUseStrengthenItemCopy = {};
   for (auto& [multiple, seconds] : DicUseStrengthenItem) {
-    if (seconds != GameTools::kEndless) seconds = std::max(seconds, time_away) - time_away;
     DicUseStrengthenItemCopy[static_cast<float>(multiple)] = seconds;
+    if (seconds != GameTools::kEndless) seconds = std::max(seconds, time_away) - time_away;
   }
 }
 

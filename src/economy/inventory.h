@@ -34,7 +34,7 @@ class Boosters {
   OrderedMap<int, int> DicStrengthenItem;
   // Multiple to seconds left, or to `GameTools::kEndless`. One that has run out stays, with 0.
   OrderedMap<int, int> DicUseStrengthenItem;
-  // The same as it was loaded, for the offline income, which adds entries of its own.
+  // The same at the last load, before the time away was taken off.
   OrderedMap<float, int> DicUseStrengthenItemCopy;
 
  protected:

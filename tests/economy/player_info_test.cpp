@@ -134,7 +134,7 @@ TEST_F(PlayerRecord, CountdownsLoseTheTimeAway) {
   Player().SetIsCanBuyRewardBoxGift(true);
   ComeBackAfter(3000);
   EXPECT_EQ(Player().RewardBoxItemGiftTime(), 600);
-  EXPECT_THAT(Player().DicUseStrengthenItemCopy, ElementsAre(Pair(4, 0), Pair(10, -10)));
+  EXPECT_THAT(Player().DicUseStrengthenItemCopy, ElementsAre(Pair(4, 200), Pair(10, -10)));
   Player().SetIsBuyRewardBoxItemGift(true);
   EXPECT_EQ(Player().RewardBoxItemGiftTime(), 0);
 }

@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "driver/protocol.h"
+#include "driver/saved_game.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   driver::Options options;
   std::int64_t clock = options.devices.clock.count();
   bool purchases = false;
+  std::string prepared;
 
   deepworks::CommandLine command_line(
       "deepworks-drive", "Runs the game without a window, by commands from standard input.");
@@ -32,6 +34,9 @@ int main(int argc, char** argv) {
       "--no-network", [&] { options.devices.network = false; }, "The device reports no network");
   parser.add_option("--scene", options.game.scene, "Starts with this scene in place of the game")
       ->type_name("PATH");
+  parser.add_option("--prepare", prepared, "Writes a saved game into the empty data folder first")
+      ->type_name("GAME")
+      ->check(CLI::IsMember(driver::NamedGames()));
 
   return command_line.Run(argc, argv, [&](const deepworks::Launch& launch) {
     options.devices.data_folder = launch.settings.data_folder;
@@ -39,6 +44,7 @@ int main(int argc, char** argv) {
     options.devices.clock = std::chrono::seconds(clock);
     options.game.settings = launch.settings;
     options.game.settings.purchases = purchases;
+    if (!prepared.empty()) driver::Prepare(options.devices, driver::NamedGames().at(prepared));
     driver::Driver game(options);
     driver::Serve(game, std::cin, std::cout);
   });

@@ -9,6 +9,7 @@
 #include "data/production_modules.h"
 #include "data/progress_modules.h"
 #include "economy/player_info.h"
+#include "economy/quit_times.h"
 #include "framework/event_names.h"
 #include "framework/game_tools.h"
 #include "framework/guide_game_state.h"
@@ -98,7 +99,8 @@ void Miner::SetData(std::string_view saved, const Actor& diggers) {
   SetCumulativeMine(ReadStock(fields, kStock));
   SetNowWorkAdmin(ReadWorkingAdmin(fields, kAdmin, diggers));
   if (unLockTime_ > 0) {
-    SetUnLockTime(unLockTime_ - GameTools::GetOffLineTime(diggers.MineID(), diggers.MainlandID()));
+    SetUnLockTime(unLockTime_ -
+                  QuitTimes::SecondsOwedByCountdowns(diggers.MineID(), diggers.MainlandID()));
   }
   SetLevel(ReadLevel(fields, kLevel, kDiggers));
 }

@@ -36,7 +36,7 @@ void WindownBoxView::OnClose() {
 }
 
 void WindownBoxView::SetCloseCallBack(std::function<void()> action) {
-  if (!rewards_.empty()) rewards_.back().CloseCallBack = std::move(action);
+  if (!rewards_.empty()) rewards_.back().CloseCallBack = OwedAction(std::move(action));
 }
 
 void WindownBoxView::CloseAll() {
@@ -67,10 +67,10 @@ void WindownBoxView::Show(const WindowInfo& info) {
 
 void WindownBoxView::CloseFirst() {
   if (rewards_.empty()) return;
-  const std::function<void()> action = std::move(rewards_.front().CloseCallBack);
+  OwedAction action = std::move(rewards_.front().CloseCallBack);
   rewards_.pop_front();
   if (IsOpen()) ViewBase::OnClose();
-  if (action) action();
+  action.Settle();
 }
 
 Routine WindownBoxView::CloseAfterDelay() {

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 
+#include "economy/owed_action.h"
 #include "economy/window_info.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -20,7 +21,7 @@ class WindownBoxView : public ViewBase {
   void OnOpen(const ViewArgs& values) override;
   void OnClose() override;
 
-  // Runs once, when the reward of the latest opening closes.
+  // Runs once, when the reward of the latest opening closes, or sooner if the game is left.
   void SetCloseCallBack(std::function<void()> action);
   // Closes the reward that is shown and all that wait, running their close actions.
   void CloseAll();
@@ -28,12 +29,11 @@ class WindownBoxView : public ViewBase {
  private:
   struct Reward {
     WindowInfo info;
-    std::function<void()> CloseCallBack;
+    OwedAction CloseCallBack;
   };
 
   void InitView() override;
   void RegisterEvent() override;
-  void OnQuit() override { CloseAll(); }
 
   void Show(const WindowInfo& info);
   void CloseFirst();
