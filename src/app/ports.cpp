@@ -5,11 +5,18 @@
 #include "app/reward_wiring.h"
 #include "app/wiring.h"
 #include "economy/game_configs.h"
-#include "economy/game_manager.h"
 #include "economy/game_screens.h"
 #include "economy/player_info.h"
 #include "framework/views/view_manager.h"
 #include "framework/views/view_port.h"
+#include "production/scene/group_elevator.h"
+#include "production/scene/group_obs_item.h"
+#include "production/scene/group_warehouse.h"
+#include "production/scene/site_ports.h"
+#include "screens/main/home/main_view.h"
+#include "screens/main/home/site_column.h"
+#include "screens/shop/rewards/fly_reward_view.h"
+#include "screens/shop/rewards/offline_reward_view.h"
 #include "services/sdk_manager.h"
 
 namespace deepworks {
@@ -26,8 +33,28 @@ void Tell(Call call, Args&&... args) {
   }
 }
 
+// Null while there is no main screen.
+SiteColumn* Column() {
+  const MainView* const main = MainView::Current();
+  return main ? &main->Column() : nullptr;
+}
+
+struct Site : SiteHost {
+  MineItem* GetMineItemByLayer(int layer) override {
+    return Column() ? Column()->GetMineItemByLayer(layer) : nullptr;
+  }
+  GroupElevator* LiftPanel() override { return Column() ? Column()->groupElevator : nullptr; }
+
+  void RefreshMineItem() override {
+    if (Column()) Column()->RefreshMineItem();
+  }
+  void ShowObsEffect() override {
+    if (Column()) Column()->ShowObsEffect();
+  }
+};
+
 struct Views : ViewPort {
-  void OpenMainScreen() override { GameManager::Instance().TakeTimeAway(); }
+  void OpenMainScreen() override { ViewManager::Instance().OpenView<MainView>(); }
 
   void StopVideoWait() override {
     if (SDKManager::Instance) SDKManager::Instance->StopShowRewardAD(true);
@@ -38,6 +65,9 @@ struct Views : ViewPort {
 };
 
 struct Screens : GameScreens {
+  void CheckOfflineReward() override { Tell<MainView>(&MainView::CheckOfflineReward); }
+  void StopWork() override { Tell<MainView>(&MainView::StopWork); }
+
   void DeliverVideo(const VideoReward& video) override {
     switch (video.placement) {
       case ADTrigger::DoubleUp:
@@ -47,7 +77,7 @@ struct Screens : GameScreens {
       case ADTrigger::SellAdmin:
         return;
       case ADTrigger::OffLine:
-        return;
+        return Tell<OffLineRewardView>(&OffLineRewardView::DoReward);
       case ADTrigger::MapDoubleUp:
         return;
       case ADTrigger::MapCollect:
@@ -59,17 +89,18 @@ struct Screens : GameScreens {
       case ADTrigger::WarehouseAdminCD:
         return;
       case ADTrigger::MineAdminCD:
+        if (Column()) Column()->MineADReward(video.argument.value());
         return;
       case ADTrigger::VideoAdmin:
         return;
       case ADTrigger::FlyReward:
-        return;
+        return Tell<FlyRewardView>(&FlyRewardView::DoReward, false);
       case ADTrigger::DailyVideoBox:
         return;
       case ADTrigger::ActorLevelUp:
         return;
       case ADTrigger::FlyRewardDiamon:
-        return;
+        return Tell<FlyRewardView>(&FlyRewardView::DoReward, true);
       case ADTrigger::Defalut:
       case ADTrigger::BoxItem:
         return;
@@ -81,6 +112,7 @@ struct Screens : GameScreens {
 
 void InstallPorts() {
   Port<ViewPort>::Install<Views>();
+  Port<SiteHost>::Install<Site>();
   Port<GameScreens>::Install<Screens>();
   Port<RewardScreens>::Install<GameRewardScreens>();
 }

@@ -27,20 +27,14 @@ void WindownBoxView::OnOpen(const ViewArgs& values) {
 
 void WindownBoxView::OnClose() {
   CloseFirst();
-  // The close action may have torn the game down, and this screen with it.
-  if (IsExpired()) {
-    CloseAll();
-  } else if (!IsOpen() && !rewards_.empty()) {
+  // The close action may have opened this screen again, or torn it down with the game.
+  if (!IsExpired() && !IsOpen() && !rewards_.empty()) {
     ViewManager::Instance().OpenView<WindownBoxView>();
   }
 }
 
 void WindownBoxView::SetCloseCallBack(std::function<void()> action) {
   if (!rewards_.empty()) rewards_.back().CloseCallBack = OwedAction(std::move(action));
-}
-
-void WindownBoxView::CloseAll() {
-  while (!rewards_.empty()) CloseFirst();
 }
 
 void WindownBoxView::InitView() {

@@ -23,8 +23,6 @@ class WindownBoxView : public ViewBase {
 
   // Runs once, when the reward of the latest opening closes, or sooner if the game is left.
   void SetCloseCallBack(std::function<void()> action);
-  // Closes the reward that is shown and all that wait, running their close actions.
-  void CloseAll();
 
  private:
   struct Reward {

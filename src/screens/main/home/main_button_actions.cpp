@@ -1,0 +1,106 @@
+// Where each button of the main screen leads.
+#include <string_view>
+
+#include "economy/player_info.h"
+#include "engine/ui/button.h"
+#include "framework/guide.h"
+#include "framework/play_sound_manager.h"
+#include "framework/views/load_mask.h"
+#include "framework/views/view_manager.h"
+#include "screens/main/home/main_buttons.h"
+#include "services/ridor_sdk_util.h"
+
+namespace deepworks {
+namespace {
+
+// What the gold "+" gives. The template hides that button from players.
+constexpr double kTestersGold = 1e100;
+
+void OnBtnAddDiamondClick() {}
+
+void OnBtnAddGoldClick() { Playerinfo::Instance().AddGold(kTestersGold); }
+
+void OnBtnShopClick() {
+  LoadMask::Load([] { Guides().StartGuide(Guide::kBuyBooster, false); });
+}
+
+void OnBtnMapClick() {
+  LoadMask::Load([] {
+    PlaySoundManager::Play(sound::kMapButton);
+    for (const Guide step : {Guide::kOpenChest, Guide::kSelectRoleCard, Guide::kStartExpedition,
+                             Guide::kCollectExpedition}) {
+      Guides().StartGuide(step, false);
+    }
+  });
+}
+
+void OnBtnMineOverViewClick() {}
+
+void OnBtnDoubleClick() {
+  Guides().CloseGuide(Guide::kDoubleIncome, true);
+  RidorSdkUtil::LogOnce("New_22");
+}
+
+void OnBtnPropClick() { Guides().StartGuide(Guide::kUseBooster, false); }
+
+void OnBtnDailyRewardClick() {}
+
+void OnBtnBoxClick() {}
+
+void OnBtnResetGameClick() {}
+
+void OnBtnNewUserGiftClick() {}
+
+void OnBtnDiamondGiftClick() {}
+
+void OnBtnSettingClick() {}
+
+void OnBtnExploreClick() { RidorSdkUtil::GetInstance().LogEvent(RidorSdkUtil::Click_8); }
+
+void OnBtnMultipleInfoClick() {}
+
+void OnBtnBoxRewardClick() {}
+
+void OnBtnFbShareClick() {}
+
+struct ButtonAction {
+  std::string_view path;
+  void (*action)();
+};
+
+constexpr ButtonAction kButtons[] = {
+    {"GroupTop/GroupDiamond/btnAdd", OnBtnAddDiamondClick},
+    {"GroupTop/GroupGold/btnAdd", OnBtnAddGoldClick},
+    {"GroupTop/GroupGold/GroupMultiple/btnInfo", OnBtnMultipleInfoClick},
+    {"GroupTop/GroupGold/GroupMultiple/picIcon", OnBtnMultipleInfoClick},
+    {"GroupTop/GroupIdleGold/GroupMultiple/btnInfo", OnBtnMultipleInfoClick},
+    {"GroupTop/GroupIdleGold/GroupMultiple/picIcon", OnBtnMultipleInfoClick},
+    {"GroupTop/btnSetting", OnBtnSettingClick},
+    {"GroupTop/btnFbShare", OnBtnFbShareClick},
+    {"GroupBottom/Left/btnShop", OnBtnShopClick},
+    {"GroupBottom/Left/btnProp", OnBtnPropClick},
+    {"GroupBottom/btnDouble", OnBtnDoubleClick},
+    {"GroupBottom/Right/btnMineOverView", OnBtnMineOverViewClick},
+    {"GroupBottom/Right/btnMap", OnBtnMapClick},
+    {"GroupButton/btnMineReset", OnBtnResetGameClick},
+    {"GroupButton/Side/btnReset", OnBtnResetGameClick},
+    {"GroupButton/Side/btnDailyReward", OnBtnDailyRewardClick},
+    {"GroupButton/Side/btnBox", OnBtnBoxClick},
+    {"GroupButton/Side/btnBoxReward", OnBtnBoxRewardClick},
+    {"GroupButton/Side/btnNewUserGift", OnBtnNewUserGiftClick},
+    {"GroupButton/Side/btnDiamondGift", OnBtnDiamondGiftClick},
+    {"GroupButton/Side/btnExplore", OnBtnExploreClick},
+};
+
+}  // namespace
+
+void MainButtons::WireButtons() {
+  for (const ButtonAction& button : kButtons) {
+    Listen(Child<Button>(button.path)->Clicked(), [action = button.action] {
+      PlaySoundManager::PlayButtonSound();
+      action();
+    });
+  }
+}
+
+}  // namespace deepworks

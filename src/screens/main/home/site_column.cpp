@@ -1,0 +1,198 @@
+#include "screens/main/home/site_column.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "data/data_module_manager.h"
+#include "data/production_modules.h"
+#include "data/progress_modules.h"
+#include "engine/ui/button.h"
+#include "framework/game_tools.h"
+#include "framework/guide_game_state.h"
+#include "framework/play_sound_manager.h"
+#include "framework/player_prefs_tools.h"
+#include "framework/resource_manager.h"
+#include "framework/widgets/camera_anchor.h"
+#include "production/actors/mining_area.h"
+#include "production/scene/group_elevator.h"
+#include "production/scene/group_obs_item.h"
+#include "production/scene/group_warehouse.h"
+#include "production/scene/mine_item.h"
+#include "screens/main/home/column_rules.h"
+
+namespace deepworks {
+namespace {
+
+using column::kRowHeight;
+
+constexpr Vec2 kFloorPosition{0, -600};
+constexpr Vec2 kSkyPosition{33, -452};
+constexpr int kSkyIndex = 5;
+constexpr int kVolcanicMainland = 2;
+
+constexpr float kRoomBelowRows = 200;
+// From the top of the last row to the top of the locked layer's panel.
+constexpr float kLockedPanelDrop = 330;
+constexpr float kScrollSeconds = 0.5f;
+constexpr float kEffectSeconds = 1;
+
+// The screens during which the arrows wait.
+constexpr std::array<std::string_view, 2> kCheckViewList = {"LevelUpView", "ShopView"};
+
+int OpenLayers() { return GameTools::GetNowMine()->NowLayerCount(); }
+
+void AddScenery(const AssetRef<Template>& source, Node& content, Vec2 position, int index) {
+  Node& scenery = Instantiate(source, content);
+  scenery.SetAnchoredPosition(position);
+  scenery.SetSiblingIndex(index);
+}
+
+}  // namespace
+
+void SiteColumn::InitScene() {
+  AddScenery(ResourceManager::LoadScenePrefabByMine("GroupTree"), *content_, Vec2(0), 0);
+  AddScenery(ResourceManager::LoadScenePrefabByMainland("GroupFloor"), *content_, kFloorPosition,
+             0);
+  AddScenery(ResourceManager::LoadScenePrefabByMainland("GroupSky"), *content_, kSkyPosition,
+             kSkyIndex);
+}
+
+void SiteColumn::RefreshMineItem() {
+  const std::span<Miner> layers = GameTools::GetNowActor<MiningArea>()->ListMiner();
+  groupMine_->SetSizeDelta(
+      {groupMine_->SizeDelta().x, kRowHeight * static_cast<float>(layers.size()) + kRoomBelowRows});
+  const auto locked = std::ranges::find_if_not(layers, &Miner::IsOpen);
+  for (MineItem* row : listMine_) row->picElevatorEnd->SetActive(row == listMine_.back());
+  if (locked != layers.end()) PlaceLockedPanel(*locked);
+
+  // The content stretches with the viewport, so what is added to it is the way it can scroll.
+  const int open_layers = OpenLayers();
+  content_->SetSizeDelta({0, column::ScrollRange(open_layers)});
+  if (Position() < column::AutoScrollLimit(open_layers)) {
+    ScrollTo(column::RestPosition(open_layers));
+  }
+}
+
+void SiteColumn::CheckRefreshMines() {
+  isWaitingRefreshMineItem_ = !openedViewList_.empty();
+  if (isWaitingRefreshMineItem_) return;
+  arrow_refresh_.Stop();
+  arrow_refresh_ = StartRoutine(RefreshMinesAsync());
+}
+
+void SiteColumn::CheckBtnDownAndUp() {
+  btnUp_->SetActive(column::ShowsUpButton(Position(), OpenLayers()));
+  btnDown_->SetActive(column::ShowsDownButton(Position(), OpenLayers()));
+}
+
+MineItem* SiteColumn::GetMineItemByLayer(int layer) const {
+  // The open layers are the first ones, and each has its row.
+  return layer >= 1 && layer <= RowCount() ? listMine_[layer - 1] : nullptr;
+}
+
+void SiteColumn::MineADReward(int) {
+}
+
+void SiteColumn::ShowObsEffect() {
+  effect_end_.Stop();
+  objEffect_->SetActive(false);
+  objEffect_->SetActive(true);
+  effect_end_ = StartRoutine(YiledCloseEffect());
+}
+
+void SiteColumn::StopWork() {
+}
+
+void SiteColumn::InitView() {
+  scroll_ = Child<ScrollView>("");
+  content_ = &scroll_->Content();
+  groupMine_ = &content_->At("GroupMine");
+  objEffect_ = &groupMine_->At("ObjEffect");
+  btnUp_ = &Child("../GroupButton/btnUp");
+  btnDown_ = &Child("../GroupButton/btnDown");
+  content_->At("picBg/EF_huoshan01").SetActive(GameTools::NowMainlandId() == kVolcanicMainland);
+}
+
+void SiteColumn::RegisterEvent() {
+  Listen(btnUp_->At<Button>().Clicked(), &SiteColumn::OnBtnUpClick);
+  Listen(btnDown_->At<Button>().Clicked(), &SiteColumn::OnBtnDownClick);
+  Listen(EventNameList::OnGoldChange, &SiteColumn::CheckRefreshMines);
+  Listen(EventNameList::OnViewOpen, &SiteColumn::OnViewOpenEvent);
+  Listen(EventNameList::OnViewClose, &SiteColumn::OnViewCloseEvent);
+}
+
+void SiteColumn::OnFrame() {
+}
+
+void SiteColumn::OnLateFrame() {
+  const std::optional<float> before = std::exchange(contentPos_, Position());
+  if (!before || before == contentPos_) return;
+  CheckBtnDownAndUp();
+  OnMInerRender();
+}
+
+void SiteColumn::PlaceLockedPanel(const Miner& layer) {
+  // Layers after the first come with the diggers' tenth level.
+  if (layer.Layer() > 1 && !PlayerPrefsTools::GetBool(GuideGameState::IsMinerLevelTen())) return;
+  const Vec2 position =
+      listMine_.empty() ? Vec2(0)
+                        : listMine_.back()->Owner().AnchoredPosition() - Vec2(0, kLockedPanelDrop);
+  objEffect_->SetAnchoredPosition(position);
+}
+
+int SiteColumn::NearestRow() const {
+  const float middle = CameraAnchor::Instance->center->WorldPosition().y;
+  const auto distance = [&](int row) {
+    return std::abs(listMine_[row]->Owner().WorldPosition().y - middle);
+  };
+  int nearest = 0;
+  while (nearest + 1 < RowCount() && distance(nearest + 1) < distance(nearest)) ++nearest;
+  return nearest;
+}
+
+void SiteColumn::OnMInerRender() {
+  [[maybe_unused]] const column::RowRange drawn = column::DrawnRows(NearestRow(), RowCount());
+}
+
+void SiteColumn::ScrollTo(float position) { scroll_->ScrollTo({0, position}, kScrollSeconds); }
+
+void SiteColumn::OnBtnUpClick() {
+  PlaySoundManager::PlayButtonSound();
+  ScrollTo(0);
+}
+
+void SiteColumn::OnBtnDownClick() {
+  PlaySoundManager::PlayButtonSound();
+  ScrollTo(column::BottomPosition(OpenLayers()));
+}
+
+void SiteColumn::OnViewOpenEvent(const std::string& view) {
+  if (std::ranges::count(kCheckViewList, view) > 0) openedViewList_.insert(view);
+}
+
+void SiteColumn::OnViewCloseEvent(const std::string& view) {
+  if (openedViewList_.erase(view) > 0 && isWaitingRefreshMineItem_) CheckRefreshMines();
+}
+
+Routine SiteColumn::RefreshMinesAsync() {
+  const int nearest = NearestRow();
+  for (int offset = 0; nearest - offset >= 0 || nearest + offset < RowCount(); ++offset) {
+    co_await NextFrame();
+    if (nearest - offset >= 0) {
+      RefreshMinesItem(nearest - offset);
+      co_await NextFrame();
+    }
+    if (offset > 0) RefreshMinesItem(nearest + offset);
+  }
+}
+
+void SiteColumn::RefreshMinesItem(int) {
+}
+
+Routine SiteColumn::YiledCloseEffect() {
+  co_await Seconds(kEffectSeconds);
+  objEffect_->SetActive(false);
+}
+
+}  // namespace deepworks
