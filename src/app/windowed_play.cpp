@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/device/random.h"
+#include "framework/resource_manager.h"
 #include "platform/audio/mixer_audio.h"
 #include "platform/host/desktop_host.h"
 #include "platform/network/curl_http.h"
@@ -27,6 +28,7 @@ void PlayInWindow(const ApplicationOptions& options, std::optional<PixelSize> si
 
   Application application(
       {window.Screen(), *audio, http, bridge, host, clock, random, preference_file}, options);
+  if (const auto icon = ResourceManager::LoadTexture("AppIcon")) window.SetIcon(*icon);
   platform::RunInWindow(application.GetEngine(), window, clock);
 }
 
