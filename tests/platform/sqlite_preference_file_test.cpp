@@ -1,7 +1,6 @@
 #include "platform/storage/sqlite_preference_file.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -9,6 +8,7 @@
 #include <limits>
 
 #include "support/captured_log.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 
 namespace platform {
@@ -21,24 +21,6 @@ using Values = engine::StringMap<engine::PreferenceValue>;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-// Writes beyond that size of file fail, as they do on a full disk.
-class FullDisk {
- public:
-  explicit FullDisk(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit limit{bytes, before_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
- private:
-  void (*handler_)(int);
-  rlimit before_{};
-};
 
 class SqlitePreferenceFileTest : public testing::Test {
  protected:
@@ -75,7 +57,7 @@ TEST_F(SqlitePreferenceFileTest, AFailedCommitStoresNothingAndALaterOneSucceeds)
     auto file = Start();
     file.Commit({{"gold", 100}});
     {
-      const FullDisk full(50'000);
+      const test::FullDisk full(50'000);
       EXPECT_THROW(file.Commit(purchase), std::runtime_error);
     }
     EXPECT_EQ(file.Load(), (Values{{"gold", 100}}));
@@ -88,7 +70,7 @@ TEST_F(SqlitePreferenceFileTest, StartsOnAFullDiskWithoutHarmingTheLastGoodCopy)
   Start().Commit({{"gold", 1}});
   Start().Commit({{"gold", 2}});
   {
-    const FullDisk full(100);
+    const test::FullDisk full(100);
     EXPECT_EQ(Start().Load(), (Values{{"gold", 2}}));
   }
   EXPECT_THAT(log_.lines, Contains(HasSubstr("No copy")));

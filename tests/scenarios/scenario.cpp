@@ -38,6 +38,7 @@ void Scenario::Launch() {
   Quit();
   options.devices.data_folder = folder_->Path();
   game_.emplace(options);
+  OnLaunch();
 }
 
 void Scenario::FinishLoading() {

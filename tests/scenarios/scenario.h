@@ -84,6 +84,9 @@ class Scenario : public testing::Test {
  private:
   static constexpr double kPopSeconds = 0.4;
 
+  // Comes before the first frame of each process.
+  virtual void OnLaunch() {}
+
   std::unique_ptr<TempFolder> folder_ = std::make_unique<TempFolder>();
   std::optional<driver::Driver> game_;
 };
