@@ -17,6 +17,9 @@
 #include "screens/main/home/site_column.h"
 #include "screens/shop/rewards/fly_reward_view.h"
 #include "screens/shop/rewards/offline_reward_view.h"
+#include "screens/upgrade/level_up/level_up_view.h"
+#include "screens/upgrade/managers/administrators_view.h"
+#include "screens/upgrade/managers/group_sell_view.h"
 #include "services/sdk_manager.h"
 
 namespace deepworks {
@@ -75,7 +78,7 @@ struct Screens : GameScreens {
       case ADTrigger::UnlockMineLayer:
         return;
       case ADTrigger::SellAdmin:
-        return;
+        return Tell<AdministratorsView>([](auto& view) { view.groupSell->DoReward(); });
       case ADTrigger::OffLine:
         return Tell<OffLineRewardView>(&OffLineRewardView::DoReward);
       case ADTrigger::MapDoubleUp:
@@ -92,13 +95,13 @@ struct Screens : GameScreens {
         if (Column()) Column()->MineADReward(video.argument.value());
         return;
       case ADTrigger::VideoAdmin:
-        return;
+        return Tell<AdministratorsView>(&AdministratorsView::DoReward);
       case ADTrigger::FlyReward:
         return Tell<FlyRewardView>(&FlyRewardView::DoReward, false);
       case ADTrigger::DailyVideoBox:
         return;
       case ADTrigger::ActorLevelUp:
-        return;
+        return Tell<LevelUpView>(&LevelUpView::DoReward);
       case ADTrigger::FlyRewardDiamon:
         return Tell<FlyRewardView>(&FlyRewardView::DoReward, true);
       case ADTrigger::Defalut:
@@ -108,12 +111,22 @@ struct Screens : GameScreens {
   }
 };
 
+struct SiteButtons : SiteScreens {
+  void OpenLevelUp(Workplace place) override {
+    ViewManager::Instance().OpenView<LevelUpView>(place.actor, place.layer);
+  }
+  void OpenManagers(Workplace place) override {
+    ViewManager::Instance().OpenView<AdministratorsView>(place.actor, place.layer);
+  }
+};
+
 }  // namespace
 
 void InstallPorts() {
   Port<ViewPort>::Install<Views>();
   Port<SiteHost>::Install<Site>();
   Port<GameScreens>::Install<Screens>();
+  Port<SiteScreens>::Install<SiteButtons>();
   Port<RewardScreens>::Install<GameRewardScreens>();
 }
 

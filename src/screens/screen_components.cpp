@@ -10,6 +10,12 @@
 #include "screens/shop/rewards/money_animation_view.h"
 #include "screens/shop/rewards/offline_reward_view.h"
 #include "screens/shop/rewards/window_box_view.h"
+#include "screens/upgrade/level_up/level_up_view.h"
+#include "screens/upgrade/level_up/press_level_up.h"
+#include "screens/upgrade/managers/administrators_item.h"
+#include "screens/upgrade/managers/administrators_view.h"
+#include "screens/upgrade/managers/group_sell_view.h"
+#include "screens/upgrade/managers/idle_managers.h"
 
 namespace deepworks {
 
@@ -17,6 +23,8 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
   registry.Register<Gesture>();
   registry.Register<MainView, TopBar, SiteColumn, MainButtons, FlyingReward>();
   registry.Register<WindownBoxView, MoneyAnimationView, OffLineRewardView, FlyRewardView>();
+  registry.Register<LevelUpView, LevelUpItemValue, PressLevelUp>();
+  registry.Register<AdministratorsView, AdministratorsItem, IdleManagers, GroupSellView>();
 }
 
 }  // namespace deepworks

@@ -91,8 +91,7 @@ MineItem* SiteColumn::GetMineItemByLayer(int layer) const {
   return layer >= 1 && layer <= RowCount() ? listMine_[layer - 1] : nullptr;
 }
 
-void SiteColumn::MineADReward(int) {
-}
+void SiteColumn::MineADReward(int) {}
 
 void SiteColumn::ShowObsEffect() {
   effect_end_.Stop();
@@ -101,8 +100,7 @@ void SiteColumn::ShowObsEffect() {
   effect_end_ = StartRoutine(YiledCloseEffect());
 }
 
-void SiteColumn::StopWork() {
-}
+void SiteColumn::StopWork() {}
 
 void SiteColumn::InitView() {
   scroll_ = Child<ScrollView>("");
@@ -122,8 +120,7 @@ void SiteColumn::RegisterEvent() {
   Listen(EventNameList::OnViewClose, &SiteColumn::OnViewCloseEvent);
 }
 
-void SiteColumn::OnFrame() {
-}
+void SiteColumn::OnFrame() {}
 
 void SiteColumn::OnLateFrame() {
   const std::optional<float> before = std::exchange(contentPos_, Position());
@@ -187,8 +184,7 @@ Routine SiteColumn::RefreshMinesAsync() {
   }
 }
 
-void SiteColumn::RefreshMinesItem(int) {
-}
+void SiteColumn::RefreshMinesItem(int) {}
 
 Routine SiteColumn::YiledCloseEffect() {
   co_await Seconds(kEffectSeconds);

@@ -1,0 +1,47 @@
+#include "screens/common/manager_card.h"
+
+#include <fmt/format.h>
+
+#include "data/upgrade_modules.h"
+#include "economy/game_configs.h"
+#include "economy/skill_icon.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "framework/game_tools.h"
+#include "framework/language/language_manager.h"
+#include "framework/resource_manager.h"
+#include "generated/text_ids.h"
+
+namespace deepworks {
+namespace {
+
+constexpr auto kRankFrames = MapOf<AdminLevel, std::string_view>({
+    {AdminLevel::Primary, "rank_primary"},
+    {AdminLevel::Senior, "rank_senior"},
+    {AdminLevel::Implement, "rank_executive"},
+});
+
+std::string SkillText(const AdministratorsDataItem& manager) {
+  const bool is_percentage = manager.SkillType == SkillType::LevelUpCost;
+  const float value = manager.GetSkillValue() * (is_percentage ? 100 : 1);
+  return ReplaceAll(LanguageManager::ToString(manager.Data.SkillDes), "###",
+                    fmt::format("{:.7g}", value));
+}
+
+}  // namespace
+
+void ManagerCard::Show(const AdministratorsDataItem& manager) const {
+  picIcon->SetSprite(ResourceManager::LoadTexture(manager.Data.Icon));
+  picIcon->Owner().At<Image>("..").SetSprite(
+      ResourceManager::LoadTexture(kRankFrames[manager.AdminLevel]));
+  lblName->SetText(manager.Data.Name);
+  lblLevel->SetText(LanguageManager::ToString(GameConfigs::DicAdminLevelName[manager.AdminLevel]));
+  picSkillIcon->SetSprite(SkillIcon(manager.ActorType, manager.SkillType));
+  lblSkillValue->SetText(SkillText(manager));
+}
+
+std::string SkillTimeText(int seconds) {
+  return LanguageManager::ToString(text::kSkillTime) + GameTools::TimeToString(seconds);
+}
+
+}  // namespace deepworks
