@@ -174,7 +174,7 @@ TEST_F(LevelUp, StopsAtTheLastLevelAndWithdrawsTheVideo) {
   EXPECT_FALSE(Visible(kVideo));
 }
 
-TEST_F(LevelUp, AVideoGrantsTheLevelsItShowsAtTheOfferedWorkplaceOnly) {
+TEST_F(LevelUp, AVideoGrantsTheLevelsItShowsOnceAndOnlyWhereOffered) {
   StartWith(0);
   const int milestone = ActorAt(kLayerOne).DataTemp()->DicRewardDiamondLevel.at(1)[1];
   ActorAt(kLayerOne).SetLevelAt(1, milestone - 1);
@@ -191,6 +191,9 @@ TEST_F(LevelUp, AVideoGrantsTheLevelsItShowsAtTheOfferedWorkplaceOnly) {
   const std::string diamonds = Text(kDiamonds);
   Tap(kVideo);
   Wait(0.5);
+  // The partner reports the same video again.
+  Game().Devices().bridge.Send({"RidorSdkUtil", "OnAdCallback", "ActorLevelUp|0"});
+  Step(2);
   EXPECT_EQ(offered, fmt::format("Level up x{}", Level(kLayerOne) - (milestone - 1)));
   EXPECT_EQ(fmt::to_string(Player().Diamond()), diamonds);
   EXPECT_EQ(Player().Gold(), 0);

@@ -101,7 +101,7 @@ void LevelUpView::OnLevelUp(bool isVideo) {
 }
 
 void LevelUpView::DoReward() {
-  if (actorType_ != videoLevelUpType_) return;
+  if (actorType_ != videoLevelUpType_ || !GameManager::Instance().VideoLevelUpData) return;
   selectLeveUp_ = videoLevelUp_;
   OnLevelUp(true);
   RefreshRememberedStep();

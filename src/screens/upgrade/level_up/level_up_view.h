@@ -28,7 +28,7 @@ class LevelUpView : public ViewBase {
 
   // Buys the step that is shown, if the gold covers it or a video has paid for it.
   void OnLevelUp(bool isVideo);
-  // Grants the levels of the video offer.
+  // Grants the levels of the video offer, unless it has been paid already.
   void DoReward();
 
  private:
