@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <numeric>
 
 #include "economy/administrators.h"
 #include "economy/numerical_formula.h"
@@ -52,9 +53,16 @@ void ElevatorWorker::OnDischargeCargo() {
   nowLoadVlaue_ = 0;
 }
 
+void ElevatorWorker::OnCartLoaded(double load) { carts_.push_back(load); }
+
+void ElevatorWorker::OnCartSold(double load) {
+  if (const auto cart = std::ranges::find(carts_, load); cart != carts_.end()) carts_.erase(cart);
+}
+
 std::string ElevatorWorker::GetSaveStr() const {
+  const double unsold = std::accumulate(carts_.begin(), carts_.end(), cumulativeLoadValue_);
   return fmt::format("{}|{}|{}|{}", Actor::GetSaveStr(), SavedNumber(nowLoadVlaue_),
-                     SavedAdminId(NowWorkAdmin()), SavedNumber(cumulativeLoadValue_));
+                     SavedAdminId(NowWorkAdmin()), SavedNumber(unsold));
 }
 
 void ElevatorWorker::SetData(std::string_view saved) {

@@ -47,6 +47,11 @@ class ElevatorWorker final : public Hauler {
   // Empties the cabin into the stock at the top.
   void OnDischargeCargo();
 
+  // A porter sets off with a load from the top, and later sells it. Porters are not saved, so in
+  // between the load is saved as if it still lay at the top.
+  void OnCartLoaded(double load);
+  void OnCartSold(double load);
+
   std::string GetSaveStr() const override;
 
  private:
@@ -54,6 +59,7 @@ class ElevatorWorker final : public Hauler {
 
   double nowLoadVlaue_ = 0;
   double cumulativeLoadValue_ = 0;
+  std::vector<double> carts_;
 };
 
 class WarehouseWorker final : public Hauler {

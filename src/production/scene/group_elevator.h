@@ -1,17 +1,40 @@
-// The lift's panel above the layers.
+// The lift's panel above the layers, with the lift itself and the stock that it has delivered.
 #pragma once
 
-#include "framework/game_component.h"
+#include "production/scene/group_top_base.h"
+
+namespace engine {
+class Label;
+class Particles;
+}  // namespace engine
 
 namespace deepworks {
 
-class GroupElevator : public GameComponent {
+class ElevatorItem;
+
+class GroupElevator final : public GroupTopBase {
  public:
-  // One frame's work.
+  GroupElevator() : GroupTopBase(ActorType::ElevatorWorker) {}
+
+  // One frame's work of the lift, once it has appeared.
   void ManagerUpdate();
   void StopWork();
-  // The video that ends the cooldown of the manager has paid out.
-  void DoReward(ActorType type);
+  // The goods that tumble into a porter's cart.
+  void PlayEffectAni(bool isShow);
+
+ private:
+  void InitView() override;
+  void RegisterEvent() override;
+  void RefeshView() override;
+  void FollowManager(bool has_manager) override;
+
+  void OnElevatorCumulativeLoadValueChange(double stock);
+  void OnSaveData_Bool(const std::string& key);
+
+  Label* lblGoldValue_ = nullptr;
+  Node* picGoods_ = nullptr;
+  ElevatorItem* elevatorItem_ = nullptr;
+  Particles* Effect_ = nullptr;
 };
 
 }  // namespace deepworks

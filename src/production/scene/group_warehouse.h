@@ -1,17 +1,43 @@
-// The storehouse's panel above the layers.
+// The storehouse's panel above the layers, with its porters and the gold of each sale.
 #pragma once
 
-#include "framework/game_component.h"
+#include "production/scene/crew.h"
+#include "production/scene/group_top_base.h"
+#include "production/scene/warehouse_item.h"
 
 namespace deepworks {
 
-class GroupWarehouse : public GameComponent {
+class UITweener;
+
+class GroupWarehouse final : public GroupTopBase {
  public:
-  // One frame's work.
-  void ManagerUpdate();
+  GroupWarehouse() : GroupTopBase(ActorType::WarehouseWorker) {}
+
+  // One frame's work of every porter.
+  void ManagerUpdate() { listItem_.ManagerUpdate(); }
   void StopWork();
-  // The video that ends the cooldown of the manager has paid out.
-  void DoReward(ActorType type);
+  // Lets the gold of a sale fly up.
+  void PlayGoldTween(double value);
+
+ private:
+  void InitView() override;
+  void RegisterEvent() override;
+  void RefeshView() override;
+  void FollowManager(bool has_manager) override;
+
+  void OnBtnWorkClick();
+  void OnSaveData_Bool(const std::string& key);
+  void CloseTweenText();
+
+  Routine LoadWarehouseItem(int count);
+  // The porters appear with the lift's first delivery.
+  void ShowPorters();
+
+  Crew<WarehouseItem> listItem_;
+  Node* startPint_ = nullptr;
+  Node* endPint_ = nullptr;
+  Label* lblGoldValueTweeen_ = nullptr;
+  UITweener* fly_up_ = nullptr;
 };
 
 }  // namespace deepworks

@@ -1,0 +1,107 @@
+#include "production/scene/site_worker.h"
+
+#include <glm/geometric.hpp>
+
+#include "data/upgrade_modules.h"
+#include "economy/administrators.h"
+#include "economy/fixed_map.h"
+#include "economy/player_info.h"
+#include "engine/animation/tween.h"
+#include "engine/core/time.h"
+#include "engine/ui/slider.h"
+#include "framework/widgets/order_in_view.h"
+
+namespace deepworks {
+namespace {
+
+// The scale at which a figure has its own size.
+constexpr float kFigureScale = 26;
+
+constexpr auto kStarterCards = MapOf<ActorType, int>({
+    {ActorType::MiningArea, 1001},
+    {ActorType::ElevatorWorker, 1011},
+    {ActorType::WarehouseWorker, 1021},
+});
+
+}  // namespace
+
+void SiteWorker::SetIsWorker(bool working) {
+  if (working && !isWorker_) {
+    hop_->ResetToBeginning();
+    hop_->PlayForward();
+  }
+  isWorker_ = working;
+  OnWorkChange(working);
+}
+
+void SiteWorker::SetIsAutoWorker(bool automatic) {
+  isAutoWorker_ = automatic;
+  if (automatic) SetIsWorker(true);
+}
+
+void SiteWorker::StopWork() {
+  SetIsAutoWorker(false);
+  SetIsWorker(false);
+}
+
+int SiteWorker::StarterCard(ActorType actor) { return kStarterCards[actor]; }
+
+const RoleCard_Item& SiteWorker::Look() const { return roleData_->DataTemp()->Data; }
+
+void SiteWorker::Wear(std::string_view suffix) {
+  Figure().At<Skeleton>().SetSkin(Look().SkeletonSkin + std::string(suffix));
+}
+
+void SiteWorker::Play(std::string_view animation, float time_scale) {
+  skeleton_->OnPlay(animation, time_scale);
+}
+
+void SiteWorker::Face(Facing side) {
+  Figure().SetScale({side == Facing::kLeft ? -kFigureScale : kFigureScale, kFigureScale});
+}
+
+Node& SiteWorker::Figure() const { return skeleton_->Owner(); }
+
+float SiteWorker::WalkRate() const {
+  return RunningSkill(Manager(), SkillType::MoveSpeed).value_or(1);
+}
+
+// A worker is anchored at its parent's pivot, so this is also its local position.
+bool SiteWorker::Walk(Vec2 target, float step, float tolerance) {
+  const Vec2 position = MoveTowards(Owner().AnchoredPosition(), target, step);
+  Owner().SetAnchoredPosition(position);
+  return glm::distance(position, target) <= tolerance;
+}
+
+bool SiteWorker::Work(Chore& chore, bool show_bar) {
+  chore.workingTime += kFrameTime;
+  sldValue_->Owner().SetActive(show_bar);
+  if (show_bar) sldValue_->SetValue(chore.workingTime / chore.allTime);
+  // A time that is not a number, as for a worker without any ability, counts as none.
+  return !(chore.workingTime < chore.allTime);
+}
+
+void SiteWorker::HideBar() { sldValue_->Owner().SetActive(false); }
+
+void SiteWorker::OnCreate() {
+  skeleton_ = &Owner().First<SkeletonOrderInView>();
+  sldValue_ = Child<Slider>("Slider");
+  hop_ = &Owner().At<Tween>();
+  PicLight_ = &Figure().At("PicLight");
+
+  Playerinfo& player = Playerinfo::Instance();
+  RoleCard* const* const in_use = player.DicNowSelectCard.Find(actor_);
+  roleData_ = in_use ? *in_use : player.GetRoleCard(StarterCard(actor_));
+  Listen(EventNameList::OnSelectRoleCard, &SiteWorker::OnSelectRoleCard);
+
+  HideBar();
+  InitView();
+}
+
+void SiteWorker::OnSelectRoleCard(RoleCard* card) {
+  if (card->DataTemp()->ActorType != actor_) return;
+  roleData_ = card;
+  OnLookChange();
+}
+
+}  // namespace deepworks
