@@ -43,6 +43,7 @@ void ElevatorItem::InitView() {
   picImage_ = &Figure().At<Image>("picImage");
   lblNowLoadGold_ = Child<Label>("lblGoldValue");
   effect_ = Child<Particles>("EF_SG_02");
+  cable_ = &Child("../Cable");
   Listen(Child<Button>("btnWork")->Clicked(), &ElevatorItem::OnBtnWorkClick);
   GoDown();
   ShowLoad();
@@ -94,8 +95,9 @@ void ElevatorItem::OnBtnWorkClick() {
 
 bool ElevatorItem::Travel(float y) {
   const float speed = data_->GetNowLevelDataTemp()->GetMoveSpeed(Manager());
-  return Walk({Owner().AnchoredPosition().x, y}, speed * kMoveDistance * kFrameTime,
-              kArrivalTolerance);
+  const bool arrived = Walk({Owner().AnchoredPosition().x, y}, speed * kMoveDistance * kFrameTime, kArrivalTolerance);
+  cable_->SetScale({1, -Owner().AnchoredPosition().y});
+  return arrived;
 }
 
 void ElevatorItem::GoDown() {

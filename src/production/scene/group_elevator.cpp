@@ -24,7 +24,7 @@ void GroupElevator::InitView() {
   elevatorItem_ = Child<ElevatorItem>("ElevatorItem");
   Effect_ = Child<Particles>("Bin/EF_SG_03");
   picGoods_ = &Child("Bin/picGoods");
-  picGoods_->At<Image>().SetSprite(ResourceManager::LoadTextureByMine("huilermage"));
+  picGoods_->At<Image>().SetSprite(ResourceManager::LoadTextureByMine("goods_crate"));
 }
 
 void GroupElevator::RegisterEvent() {

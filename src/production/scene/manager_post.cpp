@@ -4,6 +4,7 @@
 #include "data/upgrade_modules.h"
 #include "economy/administrators.h"
 #include "economy/game_configs.h"
+#include "economy/skill_icon.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -12,7 +13,6 @@
 #include "framework/guide_game_state.h"
 #include "framework/play_sound_manager.h"
 #include "framework/player_prefs_tools.h"
-#include "framework/resource_manager.h"
 #include "framework/widgets/order_in_view.h"
 #include "production/actors/actor.h"
 #include "services/ridor_sdk_util.h"
@@ -24,7 +24,6 @@ namespace {
 using VOQPoints::ADTrigger;
 
 constexpr Color kCoolingText = Rgba(0x969696FF);
-constexpr std::string_view kDiggingSpeedIcon = "UI_Icon_Skill02";
 // Unlike the lift's and the storehouse's, the layers' video does not follow the remote settings.
 constexpr int kLayerVideoOpenLayer = 5;
 // Each manager breathes this much of a breath after the one above.
@@ -117,9 +116,7 @@ void ManagerPost::ShowManager() {
   if (manager) {
     const AdministratorsDataItem& row = *manager->AdministratorsTemp();
     adminSkeleton_->OnChangeSkin(row.Data.SkeletonSkin);
-    const bool digs_faster = IsLayer() && row.SkillType == SkillType::WorkSpeed;
-    picSkillIcon_->SetSprite(ResourceManager::LoadTexture(
-        digs_faster ? kDiggingSpeedIcon : GameConfigs::DicAdminSkillIcon[row.SkillType]));
+    picSkillIcon_->SetSprite(SkillIcon(place_.actor, row.SkillType));
   }
   ShowSkill();
 }

@@ -49,7 +49,7 @@ void MineItem::RefreshItem(deepworks::Miner& miner) {
   ListenToLayer();
 
   Child<Label>("GroupElevator/GroupLayer/picBg/lblLayer")->SetText(std::to_string(miner.Layer()));
-  picBoxImage_->SetSprite(ResourceManager::LoadTextureByMine("huilermage"));
+  picBoxImage_->SetSprite(ResourceManager::LoadTextureByMine("goods_crate"));
   ShowStock();
   OnLevelUp();
 

@@ -51,7 +51,7 @@ void WarehouseItem::InitView() {
   data_ = GameTools::GetNowActor<WarehouseWorker>();
   lblGoldValue_ = Child<Label>("lblGoldValue");
   picBoxImage_ = &Figure().At("picBoxImage");
-  picBoxImage_->At<Image>().SetSprite(ResourceManager::LoadTextureByMine("huilermage"));
+  picBoxImage_->At<Image>().SetSprite(ResourceManager::LoadTextureByMine("goods_cart"));
   Wear();
 }
 
