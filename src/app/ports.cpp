@@ -76,6 +76,7 @@ struct Screens : GameScreens {
       case ADTrigger::DoubleUp:
         return;
       case ADTrigger::UnlockMineLayer:
+        if (Column()) Column()->groupObs->DoReward();
         return;
       case ADTrigger::SellAdmin:
         return Tell<AdministratorsView>([](auto& view) { view.groupSell->DoReward(); });
@@ -88,8 +89,10 @@ struct Screens : GameScreens {
       case ADTrigger::Explore:
         return;
       case ADTrigger::ElevatorAdminCD:
+        if (Column()) Column()->groupElevator->DoReward(ActorType::ElevatorWorker);
         return;
       case ADTrigger::WarehouseAdminCD:
+        if (Column()) Column()->groupWarehouse->DoReward(ActorType::WarehouseWorker);
         return;
       case ADTrigger::MineAdminCD:
         if (Column()) Column()->MineADReward(video.argument.value());

@@ -95,7 +95,8 @@ void ElevatorItem::OnBtnWorkClick() {
 
 bool ElevatorItem::Travel(float y) {
   const float speed = data_->GetNowLevelDataTemp()->GetMoveSpeed(Manager());
-  const bool arrived = Walk({Owner().AnchoredPosition().x, y}, speed * kMoveDistance * kFrameTime, kArrivalTolerance);
+  const bool arrived = Walk({Owner().AnchoredPosition().x, y}, speed * kMoveDistance * kFrameTime,
+                            kArrivalTolerance);
   cable_->SetScale({1, -Owner().AnchoredPosition().y});
   return arrived;
 }

@@ -63,6 +63,7 @@ void SiteColumn::RefreshMineItem() {
   groupMine_->SetSizeDelta(
       {groupMine_->SizeDelta().x, kRowHeight * static_cast<float>(layers.size()) + kRoomBelowRows});
   const auto locked = std::ranges::find_if_not(layers, &Miner::IsOpen);
+  for (auto layer = layers.begin() + RowCount(); layer < locked; ++layer) AddRow(*layer);
   for (MineItem* row : listMine_) row->picElevatorEnd->SetActive(row == listMine_.back());
   if (locked != layers.end()) PlaceLockedPanel(*locked);
 
@@ -91,22 +92,33 @@ MineItem* SiteColumn::GetMineItemByLayer(int layer) const {
   return layer >= 1 && layer <= RowCount() ? listMine_[layer - 1] : nullptr;
 }
 
-void SiteColumn::MineADReward(int) {}
+void SiteColumn::MineADReward(int layer) {
+  if (MineItem* const row = GetMineItemByLayer(layer)) row->DoReward(layer);
+}
 
 void SiteColumn::ShowObsEffect() {
   effect_end_.Stop();
+  // It stays over the opened layer when the panel moves on to the next.
+  objEffect_->SetAnchoredPosition(groupObs->Owner().AnchoredPosition());
   objEffect_->SetActive(false);
   objEffect_->SetActive(true);
   effect_end_ = StartRoutine(YiledCloseEffect());
 }
 
-void SiteColumn::StopWork() {}
+void SiteColumn::StopWork() {
+  groupElevator->StopWork();
+  groupWarehouse->StopWork();
+  for (MineItem* row : listMine_) row->StopWork();
+}
 
 void SiteColumn::InitView() {
   scroll_ = Child<ScrollView>("");
   content_ = &scroll_->Content();
   groupMine_ = &content_->At("GroupMine");
+  groupObs = &groupMine_->At<GroupObsItem>("GroupObs");
   objEffect_ = &groupMine_->At("ObjEffect");
+  groupElevator = &content_->At<GroupElevator>("GroupTop/GroupElevator");
+  groupWarehouse = &content_->At<GroupWarehouse>("GroupTop/GroupWarehouse");
   btnUp_ = &Child("../GroupButton/btnUp");
   btnDown_ = &Child("../GroupButton/btnDown");
   content_->At("picBg/EF_huoshan01").SetActive(GameTools::NowMainlandId() == kVolcanicMainland);
@@ -120,7 +132,11 @@ void SiteColumn::RegisterEvent() {
   Listen(EventNameList::OnViewClose, &SiteColumn::OnViewCloseEvent);
 }
 
-void SiteColumn::OnFrame() {}
+void SiteColumn::OnFrame() {
+  for (MineItem* row : listMine_) row->ManagerUpdate();
+  groupElevator->ManagerUpdate();
+  groupWarehouse->ManagerUpdate();
+}
 
 void SiteColumn::OnLateFrame() {
   const std::optional<float> before = std::exchange(contentPos_, Position());
@@ -129,13 +145,22 @@ void SiteColumn::OnLateFrame() {
   OnMInerRender();
 }
 
+void SiteColumn::AddRow(Miner& layer) {
+  auto& row = Instantiate<MineItem>(ResourceManager::LoadItem("MineItem"), *groupMine_);
+  row.Owner().SetSizeDelta({0, kRowHeight});
+  row.Owner().SetAnchoredPosition({0, -kRowHeight * static_cast<float>(RowCount())});
+  listMine_.push_back(&row);
+  row.RefreshItem(layer);
+}
+
 void SiteColumn::PlaceLockedPanel(const Miner& layer) {
   // Layers after the first come with the diggers' tenth level.
   if (layer.Layer() > 1 && !PlayerPrefsTools::GetBool(GuideGameState::IsMinerLevelTen())) return;
   const Vec2 position =
       listMine_.empty() ? Vec2(0)
                         : listMine_.back()->Owner().AnchoredPosition() - Vec2(0, kLockedPanelDrop);
-  objEffect_->SetAnchoredPosition(position);
+  groupObs->OnOpen(*GetDataModule<MineLayerInfoDataModule>()->GetDataByLayer(layer.Layer()));
+  groupObs->Owner().SetAnchoredPosition(position);
 }
 
 int SiteColumn::NearestRow() const {
@@ -149,7 +174,8 @@ int SiteColumn::NearestRow() const {
 }
 
 void SiteColumn::OnMInerRender() {
-  [[maybe_unused]] const column::RowRange drawn = column::DrawnRows(NearestRow(), RowCount());
+  const column::RowRange drawn = column::DrawnRows(NearestRow(), RowCount());
+  for (int row = 0; row < RowCount(); ++row) listMine_[row]->OnRender(drawn.Contains(row));
 }
 
 void SiteColumn::ScrollTo(float position) { scroll_->ScrollTo({0, position}, kScrollSeconds); }
@@ -184,7 +210,9 @@ Routine SiteColumn::RefreshMinesAsync() {
   }
 }
 
-void SiteColumn::RefreshMinesItem(int) {}
+void SiteColumn::RefreshMinesItem(int index) {
+  if (index >= 0 && index < RowCount()) listMine_[index]->RefreshItemMine();
+}
 
 Routine SiteColumn::YiledCloseEffect() {
   co_await Seconds(kEffectSeconds);
