@@ -72,7 +72,11 @@ void StepHeavySite(benchmark::State& state) {
   HeavySite site(state.range(0));
   for (auto _ : state) site.Game().Step();
 }
-BENCHMARK(StepHeavySite)->ArgName("layers")->Arg(30)->Iterations(6000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StepHeavySite)
+    ->ArgName("layers")
+    ->Arg(30)
+    ->Iterations(6000)
+    ->Unit(benchmark::kMicrosecond);
 
 void DrawHeavySiteStill(benchmark::State& state) {
   HeavySite site(state.range(0));

@@ -34,7 +34,9 @@ class MainViewTest : public Scenario {
     return Visible(fmt::format("MainView/GroupButton/Side/{}", button));
   }
   float Position() { return Game().Find(kContent)->AnchoredPosition().y; }
-  static MineItem& Row(int layer) { return *MainView::Current()->Column().GetMineItemByLayer(layer); }
+  static MineItem& Row(int layer) {
+    return *MainView::Current()->Column().GetMineItemByLayer(layer);
+  }
 
   // The first and the last layer that is drawn.
   static std::pair<int, int> DrawnLayers() {
