@@ -116,7 +116,8 @@ TEST_F(LevelUp, RemembersTheStepOfEachKindOfActor) {
 
   Show(kLift);
   EXPECT_EQ(Text(kCount), "Level up x1");
-  Show(kLayerTwo);
+  Tap(kDialog + "btnClose");
+  Tap("MainView/Scroll View/Viewport/Content/GroupMine/MineItem[1]/btnLevelUp");
   EXPECT_EQ(Text(kCount), "Level up x50");
   EXPECT_EQ(Text(kDialog + "lblTitle"), "Diggers · Layer 2 Lv.1");
 }

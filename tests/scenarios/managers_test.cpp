@@ -34,7 +34,7 @@ const std::string kSale = "AdministratorsView/GroupSell/picBg";
 const std::string kHalfPrice = kSale + "/GroupButton/btnHalfSell";
 const std::string kFullPrice = kSale + "/GroupButton/btnAllSell";
 
-// The storehouse is never managed, and so nothing is earned meanwhile.
+// Nothing is earned while the storehouse has no manager.
 class Managers : public Scenario {
  protected:
   void StartWith(double gold) {
@@ -89,6 +89,27 @@ TEST_F(Managers, AreHiredForThePriceShownAndTheFirstGoesToWork) {
   Player().SetGold(400);
   EXPECT_TRUE(Interactable(kHire));
   EXPECT_THAT(Overflowing("AdministratorsView"), IsEmpty());
+}
+
+TEST_F(Managers, TheSitesButtonsOpenTheirOwnWorkplaceAndReportTheFirstVisit) {
+  StartWith(1000);
+  const std::string site = "MainView/Scroll View/Viewport/Content/";
+  const struct {
+    const char* button;
+    Workplace place;
+    const char* mark;
+  } kCases[] = {
+      {"GroupMine/MineItem[1]/GroupAdmin/btnAdmin", {kDiggers, 2}, "rodivLogEvent(New_20,)"},
+      {"GroupTop/GroupElevator/btnAdmin", {kLift}, "rodivLogEvent(New_12,)"},
+      {"GroupTop/GroupWarehouse/btnAdmin", {ActorType::WarehouseWorker}, "rodivLogEvent(New_14,)"},
+  };
+  for (const auto& [button, place, mark] : kCases) {
+    TapAndWait(site + button);
+    EXPECT_THAT(Calls("partner"), testing::Contains(mark));
+    Tap(kHire);
+    EXPECT_NE(Team(place.actor).AdminAt(place.layer), nullptr) << button;
+    Tap(kDialog + "btnClose");
+  }
 }
 
 TEST_F(Managers, TheTutorialsHireIsFree) {
