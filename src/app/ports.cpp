@@ -13,6 +13,7 @@
 #include "production/scene/group_obs_item.h"
 #include "production/scene/group_warehouse.h"
 #include "production/scene/site_ports.h"
+#include "screens/main/guide/guide_manager.h"
 #include "screens/main/home/main_view.h"
 #include "screens/main/home/site_column.h"
 #include "screens/shop/rewards/fly_reward_view.h"
@@ -126,6 +127,7 @@ struct SiteButtons : SiteScreens {
 }  // namespace
 
 void InstallPorts() {
+  Port<GuidePort>::Install<SceneGuide>();
   Port<ViewPort>::Install<Views>();
   Port<SiteHost>::Install<Site>();
   Port<GameScreens>::Install<Screens>();

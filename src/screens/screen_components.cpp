@@ -1,6 +1,8 @@
 #include "screens/screen_components.h"
 
 #include "screens/common/gesture.h"
+#include "screens/main/guide/guide_finger.h"
+#include "screens/main/guide/guide_manager.h"
 #include "screens/main/home/flying_reward.h"
 #include "screens/main/home/main_buttons.h"
 #include "screens/main/home/main_view.h"
@@ -25,6 +27,7 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
   registry.Register<WindownBoxView, MoneyAnimationView, OffLineRewardView, FlyRewardView>();
   registry.Register<LevelUpView, LevelUpItemValue, PressLevelUp>();
   registry.Register<AdministratorsView, AdministratorsItem, IdleManagers, GroupSellView>();
+  registry.Register<GuideManager, GuideFinger>();
 }
 
 }  // namespace deepworks

@@ -1,0 +1,84 @@
+#include "screens/main/guide/guide_conditions.h"
+
+#include "economy/numerical_formula.h"
+#include "economy/player_info.h"
+#include "framework/game_tools.h"
+#include "framework/guide.h"
+#include "framework/guide_game_state.h"
+#include "framework/player_prefs_tools.h"
+#include "production/actors/haulers.h"
+#include "production/actors/mining_area.h"
+
+namespace deepworks {
+namespace {
+
+// The guide teaches on the first layer, which is also the layer of the lift and the storehouse.
+constexpr int kFirstLayer = 1;
+
+bool IsManaged(ActorType type) { return GameTools::GetNowActor(type)->AdminAt(kFirstLayer); }
+
+bool CanPay(double price) { return price <= Playerinfo::Instance().Gold(); }
+
+bool DiggersWait() { return !IsManaged(ActorType::MiningArea); }
+
+bool LiftWaits() {
+  const Miner* layer = GameTools::GetNowActor<MiningArea>()->GetMinerByLayer(kFirstLayer);
+  return !IsManaged(ActorType::ElevatorWorker) && layer->CumulativeMine() > 0;
+}
+
+bool StorehouseWaits() {
+  return !IsManaged(ActorType::WarehouseWorker) &&
+         GameTools::GetNowActor<ElevatorWorker>()->CumulativeLoadValue() > 0;
+}
+
+// Once managers can be hired, the gold goes to them first.
+bool IsLevelDue() {
+  using PlayerPrefsTools::GetBool;
+  const bool saves_for_managers = GetBool(GuideGameState::IsMinerLevelFive()) &&
+                                  !GetBool(GuideGameState::IsHaveThreeNowAdmin());
+  if (saves_for_managers || GetBool(GuideGameState::IsMinerLevelTen())) return false;
+  const int next = GameTools::GetNowActor<MiningArea>()->LevelAt(kFirstLayer) + 1;
+  return CanPay(NumericalFormula::GetLevelUpSpend(kFirstLayer, next, ActorType::MiningArea));
+}
+
+bool IsManagerDue(ActorType type) {
+  const bool is_free = !Guides().CheckGuidePlay(Guide::kHireManager);
+  return !IsManaged(type) && (is_free || CanPay(NumericalFormula::GetCreateAdminSpend(type)));
+}
+
+}  // namespace
+
+bool Holds(GuideCondition condition) {
+  using enum GuideCondition;
+  switch (condition) {
+    case kAlways:
+      return true;
+    case kDiggersWait:
+      return DiggersWait();
+    case kLiftWaits:
+      return LiftWaits();
+    case kStorehouseWaits:
+      return StorehouseWaits();
+    case kLevelDue:
+      return IsLevelDue();
+    case kDiggerManagerDue:
+      return IsManagerDue(ActorType::MiningArea);
+    case kLiftManagerDue:
+      return IsManagerDue(ActorType::ElevatorWorker);
+    case kStorehouseManagerDue:
+      return IsManagerDue(ActorType::WarehouseWorker);
+    case kHiringDiggers:
+    case kHiringLift:
+    case kHiringStorehouse:
+    case kLevellingDiggers:
+      return true;
+  }
+  return false;
+}
+
+bool IsBeginner() {
+  return !PlayerPrefsTools::GetBool(GuideGameState::GetOpenMinerLayerKey(kFirstLayer + 1)) &&
+         !Guides().CheckGuidePlay(Guide::kBuyBooster);
+}
+
+}  // namespace deepworks
