@@ -8,6 +8,10 @@
 #include "screens/main/home/main_view.h"
 #include "screens/main/home/site_column.h"
 #include "screens/main/home/top_bar.h"
+#include "screens/main/overview/mine_over_view.h"
+#include "screens/main/overview/multiple_info_view.h"
+#include "screens/main/settings/language_view.h"
+#include "screens/main/settings/setting_view.h"
 #include "screens/shop/rewards/fly_reward_view.h"
 #include "screens/shop/rewards/money_animation_view.h"
 #include "screens/shop/rewards/offline_reward_view.h"
@@ -28,6 +32,8 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
   registry.Register<LevelUpView, LevelUpItemValue, PressLevelUp>();
   registry.Register<AdministratorsView, AdministratorsItem, IdleManagers, GroupSellView>();
   registry.Register<GuideManager, GuideFinger>();
+  registry.Register<SettingView, LanguageView, LanguageItem>();
+  registry.Register<MineOverView, MineOverItem, MultipleInfoView, UpInfoItem>();
 }
 
 }  // namespace deepworks

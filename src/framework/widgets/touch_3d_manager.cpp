@@ -19,6 +19,8 @@ struct PressureTouch : Singletons<PressureTouch> {
 
 bool Touch3DManager::isCheck3DTouch() { return PressureTouch::Instance().chosen; }
 
+void Touch3DManager::SetCheck3DTouch(bool chosen) { PressureTouch::Instance().chosen = chosen; }
+
 bool Touch3DManager::isSupport3DTouch() { return PressureTouch::Instance().supported; }
 
 void Touch3DManager::Add3DTouchEvent(CallBack callBack) {

@@ -14,8 +14,9 @@ class Touch3DManager : public Component {
   // The game offers pressure touch on no device.
   static bool Support3DTouch() { return false; }
 
-  // The player's option and the device's support, as they were when the manager was made.
+  // The player's option and the device's support, which are read when the manager is made.
   static bool isCheck3DTouch();
+  static void SetCheck3DTouch(bool chosen);
   static bool isSupport3DTouch();
 
   static void Add3DTouchEvent(CallBack callBack);

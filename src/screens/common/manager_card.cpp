@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 
 #include "data/upgrade_modules.h"
+#include "economy/administrators.h"
 #include "economy/game_configs.h"
 #include "economy/skill_icon.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/slider.h"
 #include "framework/game_tools.h"
 #include "framework/language/language_manager.h"
 #include "framework/resource_manager.h"
@@ -38,6 +41,24 @@ void ManagerCard::Show(const AdministratorsDataItem& manager) const {
   lblLevel->SetText(LanguageManager::ToString(GameConfigs::DicAdminLevelName[manager.AdminLevel]));
   picSkillIcon->SetSprite(SkillIcon(manager.ActorType, manager.SkillType));
   lblSkillValue->SetText(SkillText(manager));
+}
+
+void SkillStatus::Show(const Administrators& manager) const {
+  const AdministratorsDataItem& row = *manager.AdministratorsTemp();
+  const int running = manager.SkillTime();
+  const int resting = manager.SkillCD();
+  sldTime->Owner().SetActive(manager.IsUseSkill());
+  sldTime->SetValue(static_cast<double>(running) / row.SkillTime());
+  sldCD->Owner().SetActive(manager.IsCD());
+  sldCD->SetValue(static_cast<double>(resting) / row.SkillCD());
+
+  if (manager.IsUseSkill() || (running == 0 && resting == 0)) {
+    lblSkillTime->SetText(SkillTimeText(running > 0 ? running : row.SkillTime()));
+  } else {
+    lblSkillTime->SetText(LanguageManager::ToString(text::kSkillCooldown) +
+                          GameTools::TimeToString(manager.IsCD() ? resting : row.SkillCD()));
+  }
+  btnSkill->SetInteractable(manager.IsCanUseSkill());
 }
 
 std::string SkillTimeText(int seconds) {

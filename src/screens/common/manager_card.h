@@ -6,12 +6,15 @@
 #include "framework/prelude.h"
 
 namespace engine {
+class Button;
 class Image;
 class Label;
+class Slider;
 }  // namespace engine
 
 namespace deepworks {
 
+class Administrators;
 struct AdministratorsDataItem;
 
 struct ManagerCard {
@@ -24,6 +27,16 @@ struct ManagerCard {
   Label* lblLevel = nullptr;
   Image* picSkillIcon = nullptr;
   Label* lblSkillValue = nullptr;
+};
+
+// Whether a manager's skill is ready, runs or cools down.
+struct SkillStatus {
+  void Show(const Administrators& manager) const;
+
+  Button* btnSkill = nullptr;
+  Label* lblSkillTime = nullptr;
+  Slider* sldTime = nullptr;
+  Slider* sldCD = nullptr;
 };
 
 // "Skill: 1m  30s".

@@ -6,8 +6,11 @@
 #include "framework/guide.h"
 #include "framework/guide_game_state.h"
 #include "framework/player_prefs_tools.h"
+#include "framework/views/view_manager.h"
 #include "production/actors/haulers.h"
 #include "production/actors/mining_area.h"
+#include "screens/upgrade/level_up/level_up_view.h"
+#include "screens/upgrade/managers/administrators_view.h"
 
 namespace deepworks {
 namespace {
@@ -46,6 +49,12 @@ bool IsManagerDue(ActorType type) {
   return !IsManaged(type) && (is_free || CanPay(NumericalFormula::GetCreateAdminSpend(type)));
 }
 
+template <typename View>
+bool IsScreenFor(ActorType type) {
+  const View* view = ViewManager::Instance().GetView<View>();
+  return view && view->Place() == Workplace{type, kFirstLayer};
+}
+
 }  // namespace
 
 bool Holds(GuideCondition condition) {
@@ -68,10 +77,13 @@ bool Holds(GuideCondition condition) {
     case kStorehouseManagerDue:
       return IsManagerDue(ActorType::WarehouseWorker);
     case kHiringDiggers:
+      return IsScreenFor<AdministratorsView>(ActorType::MiningArea);
     case kHiringLift:
+      return IsScreenFor<AdministratorsView>(ActorType::ElevatorWorker);
     case kHiringStorehouse:
+      return IsScreenFor<AdministratorsView>(ActorType::WarehouseWorker);
     case kLevellingDiggers:
-      return true;
+      return IsScreenFor<LevelUpView>(ActorType::MiningArea);
   }
   return false;
 }

@@ -8,6 +8,9 @@
 #include "framework/views/load_mask.h"
 #include "framework/views/view_manager.h"
 #include "screens/main/home/main_buttons.h"
+#include "screens/main/overview/mine_over_view.h"
+#include "screens/main/overview/multiple_info_view.h"
+#include "screens/main/settings/setting_view.h"
 #include "services/ridor_sdk_util.h"
 
 namespace deepworks {
@@ -34,7 +37,7 @@ void OnBtnMapClick() {
   });
 }
 
-void OnBtnMineOverViewClick() {}
+void OnBtnMineOverViewClick() { ViewManager::Instance().OpenView<MineOverView>(); }
 
 void OnBtnDoubleClick() {
   Guides().CloseGuide(Guide::kDoubleIncome, true);
@@ -53,11 +56,11 @@ void OnBtnNewUserGiftClick() {}
 
 void OnBtnDiamondGiftClick() {}
 
-void OnBtnSettingClick() {}
+void OnBtnSettingClick() { ViewManager::Instance().OpenView<SettingView>(); }
 
 void OnBtnExploreClick() { RidorSdkUtil::GetInstance().LogEvent(RidorSdkUtil::Click_8); }
 
-void OnBtnMultipleInfoClick() {}
+void OnBtnMultipleInfoClick() { ViewManager::Instance().OpenView<MultipleInfoView>(); }
 
 void OnBtnBoxRewardClick() {}
 

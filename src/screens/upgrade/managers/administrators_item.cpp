@@ -29,23 +29,7 @@ void AdministratorsItem::RefreshItem(Administrators& data, int index) {
       LanguageManager::ToString(data.IsWork() ? text::kManagerUnassign : text::kManagerAssign));
 }
 
-void AdministratorsItem::RefreshInfo() {
-  const AdministratorsDataItem& row = *data_->AdministratorsTemp();
-  const int running = data_->SkillTime();
-  const int resting = data_->SkillCD();
-  sldTime_->Owner().SetActive(data_->IsUseSkill());
-  sldTime_->SetValue(static_cast<double>(running) / row.SkillTime());
-  sldCD_->Owner().SetActive(data_->IsCD());
-  sldCD_->SetValue(static_cast<double>(resting) / row.SkillCD());
-
-  if (data_->IsUseSkill() || (running == 0 && resting == 0)) {
-    lblSkillTime_->SetText(SkillTimeText(running > 0 ? running : row.SkillTime()));
-  } else {
-    lblSkillTime_->SetText(LanguageManager::ToString(text::kSkillCooldown) +
-                           GameTools::TimeToString(data_->IsCD() ? resting : row.SkillCD()));
-  }
-  btnUseSkill_->SetInteractable(data_->IsCanUseSkill());
-}
+void AdministratorsItem::RefreshInfo() { skill_.Show(*data_); }
 
 void AdministratorsItem::InitView() {
   card_ = {
@@ -55,17 +39,19 @@ void AdministratorsItem::InitView() {
       .picSkillIcon = Child<Image>("btnSkill/picSkillIcon"),
       .lblSkillValue = Child<Label>("GroupInfo/lblSKillValue"),
   };
-  btnUseSkill_ = Child<Button>("btnSkill");
-  lblSkillTime_ = Child<Label>("GroupInfo/lblSkillTime");
-  sldTime_ = Child<Slider>("GroupInfo/SliderCd");
-  sldCD_ = Child<Slider>("GroupInfo/SliderTime");
+  skill_ = {
+      .btnSkill = Child<Button>("btnSkill"),
+      .lblSkillTime = Child<Label>("GroupInfo/lblSkillTime"),
+      .sldTime = Child<Slider>("GroupInfo/SliderCd"),
+      .sldCD = Child<Slider>("GroupInfo/SliderTime"),
+  };
   btnWorkState_ = Child<Button>("btnWorkState");
   lblWorkState_ = Child<Label>("btnWorkState/lblText");
   btnSell_ = Child<Button>("btnSell");
 }
 
 void AdministratorsItem::RegisterEvent() {
-  Listen(btnUseSkill_->Clicked(), &AdministratorsItem::OnBtnUseSkillClick);
+  Listen(skill_.btnSkill->Clicked(), &AdministratorsItem::OnBtnUseSkillClick);
   Listen(btnWorkState_->Clicked(), &AdministratorsItem::OnBtnWorkStateClick);
   Listen(btnSell_->Clicked(), &AdministratorsItem::OnBtnSellClick);
 }

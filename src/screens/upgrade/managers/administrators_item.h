@@ -6,7 +6,6 @@
 
 namespace engine {
 class Button;
-class Slider;
 }  // namespace engine
 
 namespace deepworks {
@@ -41,10 +40,7 @@ class AdministratorsItem : public ItemBase {
   int index_ = kAtWork;
 
   ManagerCard card_;
-  Button* btnUseSkill_ = nullptr;
-  Label* lblSkillTime_ = nullptr;
-  Slider* sldTime_ = nullptr;
-  Slider* sldCD_ = nullptr;
+  SkillStatus skill_;
   Button* btnWorkState_ = nullptr;
   Label* lblWorkState_ = nullptr;
   Button* btnSell_ = nullptr;
