@@ -6,6 +6,7 @@
 #include "economy/administrators.h"
 #include "economy/numerical_formula.h"
 #include "engine/core/strings.h"
+#include "framework/game_tools.h"
 #include "production/actors/actor.h"
 #include "scenarios/scenario.h"
 #include "screens/main/overview/mine_over_view.h"

@@ -25,6 +25,7 @@ class LevelUpView : public ViewBase {
 
   // Takes the ActorType and the layer, which is 1 for the lift and the storehouse.
   void OnOpen(const ViewArgs& values) override;
+  Workplace Place() const { return {actorType_, layer_}; }
 
   // Buys the step that is shown, if the gold covers it or a video has paid for it.
   void OnLevelUp(bool isVideo);
@@ -35,7 +36,6 @@ class LevelUpView : public ViewBase {
   void InitView() override;
   void RegisterEvent() override;
 
-  Workplace Place() const { return {actorType_, layer_}; }
   Actor& ShownActor() const;
 
   void RefreshSelectLevelUp(LevelUpType step);
