@@ -53,7 +53,7 @@ TEST_F(SettingsTest, TheSwitchesActAtOnceAndSurviveARestart) {
 }
 
 TEST_F(SettingsTest, AnotherLanguageReloadsTheGameAndSurvivesARestart) {
-  Start({.gold = 1234});
+  Start({.diamonds = 1234});
   OpenLanguages();
   EXPECT_TRUE(Visible(kLanguages + "LanguageItem[13]"));
   EXPECT_THAT(Overflowing("LanguageView"), IsEmpty());
@@ -67,7 +67,7 @@ TEST_F(SettingsTest, AnotherLanguageReloadsTheGameAndSurvivesARestart) {
 
   Kill();
   Start();
-  EXPECT_EQ(Player().Gold(), 1234);
+  EXPECT_EQ(Player().Diamond(), 1234);
   Wait(1);
   OpenLanguages();
   EXPECT_EQ(Text(kRows + "btnLanguage/lblOff"), "Deutsch");
