@@ -70,7 +70,8 @@ TEST_F(GuideTest, AndDoesSoWithARestartInTheMiddleOfEveryStep) {
   std::set<std::pair<std::string, int>> interrupted;
   FollowUntil([&] {
     int completed = 0;
-    for (int step = 1; step <= 27; ++step) completed += GuideManager::instance->CheckGuidePlay(step);
+    for (int step = 1; step <= 27; ++step)
+      completed += GuideManager::instance->CheckGuidePlay(step);
     if (!Pointed().empty() && interrupted.emplace(Pointed(), completed).second) Restart(60);
     return HasLearntTheBasics();
   });
@@ -94,9 +95,9 @@ TEST_F(GuideTest, APlayerWhoIgnoresItIsPickedUpWhereTheyAre) {
   FollowUntilPointed("btnLevelUp");
   // Further sales move the step on to a screen that has never been opened.
   for (int round = 0; round < 2; ++round) {
-    for (const std::string& button : {kRow + "GroupPoint/btnWork",
-                                      kTop + "GroupElevator/ElevatorItem/btnWork",
-                                      kTop + "GroupWarehouse/btnWork"}) {
+    for (const std::string& button :
+         {kRow + "GroupPoint/btnWork", kTop + "GroupElevator/ElevatorItem/btnWork",
+          kTop + "GroupWarehouse/btnWork"}) {
       Tap(button);
       Wait(10);
     }
@@ -110,8 +111,8 @@ TEST_F(GuideTest, APlayerWhoIgnoresItIsPickedUpWhereTheyAre) {
   EXPECT_THAT(Pointed(), EndsWith("lblLevel_1"));
 
   // The hire button of another actor's screen is not the one that the step means.
-  FollowUntilPointed("GroupAdmin/btnAdmin");
-  Tap(kTop + "GroupWarehouse/btnAdmin");
+  FollowUntilPointed("GroupElevator/btnAdmin");
+  Tap(kRow + "GroupAdmin/btnAdmin");
   Wait(kPatienceSeconds);
   EXPECT_EQ(Pointed(), "AdministratorsView/GroupBackGround/btnClose");
 }

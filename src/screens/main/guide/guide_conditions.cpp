@@ -1,5 +1,7 @@
 #include "screens/main/guide/guide_conditions.h"
 
+#include <algorithm>
+
 #include "economy/numerical_formula.h"
 #include "economy/player_info.h"
 #include "framework/game_tools.h"
@@ -9,6 +11,11 @@
 #include "framework/views/view_manager.h"
 #include "production/actors/haulers.h"
 #include "production/actors/mining_area.h"
+#include "production/scene/elevator_item.h"
+#include "production/scene/group_elevator.h"
+#include "production/scene/mine_item.h"
+#include "production/scene/site_ports.h"
+#include "production/scene/warehouse_item.h"
 #include "screens/upgrade/level_up/level_up_view.h"
 #include "screens/upgrade/managers/administrators_view.h"
 
@@ -22,16 +29,30 @@ bool IsManaged(ActorType type) { return GameTools::GetNowActor(type)->AdminAt(kF
 
 bool CanPay(double price) { return price <= Playerinfo::Instance().Gold(); }
 
-bool DiggersWait() { return !IsManaged(ActorType::MiningArea); }
-
-bool LiftWaits() {
-  const Miner* layer = GameTools::GetNowActor<MiningArea>()->GetMinerByLayer(kFirstLayer);
-  return !IsManaged(ActorType::ElevatorWorker) && layer->CumulativeMine() > 0;
+// Whether the workers of that kind below the node all stand still.
+template <typename Worker>
+bool AreIdle(const Node& node) {
+  return std::ranges::none_of(node.Collect<Worker>(), &Worker::IsWorker);
 }
 
+bool DiggersWait() {
+  const MineItem* row = Port<SiteHost>::Get().GetMineItemByLayer(kFirstLayer);
+  return row && !IsManaged(ActorType::MiningArea) && AreIdle<WorkerItem>(row->Owner());
+}
+
+bool LiftWaits() {
+  const GroupElevator* panel = Port<SiteHost>::Get().LiftPanel();
+  const Miner* layer = GameTools::GetNowActor<MiningArea>()->GetMinerByLayer(kFirstLayer);
+  return panel && !IsManaged(ActorType::ElevatorWorker) && layer->CumulativeMine() > 0 &&
+         AreIdle<ElevatorItem>(panel->Owner());
+}
+
+// The porters stand beside both panels, under the same parent.
 bool StorehouseWaits() {
-  return !IsManaged(ActorType::WarehouseWorker) &&
-         GameTools::GetNowActor<ElevatorWorker>()->CumulativeLoadValue() > 0;
+  const GroupElevator* panel = Port<SiteHost>::Get().LiftPanel();
+  return panel && !IsManaged(ActorType::WarehouseWorker) &&
+         GameTools::GetNowActor<ElevatorWorker>()->CumulativeLoadValue() > 0 &&
+         AreIdle<WarehouseItem>(*panel->Owner().Parent());
 }
 
 // Once managers can be hired, the gold goes to them first.
