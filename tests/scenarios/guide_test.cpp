@@ -56,6 +56,8 @@ class GuideTest : public Scenario {
 
 TEST_F(GuideTest, ThePointerAloneLeadsToThreeManagersAndTheSecondLayer) {
   Start();
+  FollowUntil([] { return PlayerPrefsTools::GetBool(GuideGameState::IsMinerLevelTen()); });
+  EXPECT_EQ(Pointed(), "LevelUpView/GroupBackGround/btnClose") << "the long wait is spent outside";
   FollowUntil(HasLearntTheBasics);
   for (const int step : {1, 2, 3, 4, 5, 6, 15, 16, 17, 22, 23, 24, 25, 26, 27}) {
     EXPECT_TRUE(IsDone(static_cast<Guide>(step))) << "step " << step;

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "engine/core/time.h"
 #include "screens/main/guide/guide_manager.h"
 
@@ -12,13 +14,17 @@ namespace {
 constexpr double kMomentSeconds = 0.3;
 
 void CheckPointer(Driver& game, const std::string& path) {
-  if (game.Describe(path).interactable == false) {
+  const NodeInfo control = game.Describe(path);
+  if (control.interactable == false) {
     throw Failure(fmt::format("the pointer is on {}, which is disabled", path));
   }
   const engine::Rect hand = game.Describe(path + "/GuideFinger").rect;
   const engine::Rect window{engine::Vec2(0), engine::Vec2(game.GetEngine().View().WindowSize())};
   if (!window.Contains(hand.Center())) {
     throw Failure(fmt::format("the pointer on {} is out of view", path));
+  }
+  if (std::abs(hand.Center().x - control.rect.Center().x) > 1) {
+    throw Failure(fmt::format("the pointer stands beside {}", path));
   }
 }
 

@@ -48,7 +48,8 @@ void GuideDirector::Point(std::span<GuideItem* const> steps,
   Search(steps, test, stop);
   if (!IsPlayerBusy()) {
     Search(reminders, test, stop);
-    if (stop.reach == Reach::kCovered) stop = WayOut(test);
+    const bool has_finished_here = stop.reach == Reach::kNone && follows_ && IsBeginner();
+    if (stop.reach == Reach::kCovered || has_finished_here) stop = WayOut(test);
   }
 
   if (stop.reach == Reach::kTappable) {
@@ -93,8 +94,9 @@ GuideDirector::Stop GuideDirector::WayOut(ReachTest& test) {
   for (GuideItem& exit : exits) {
     if (const Stop stop = Furthest(exit, test); stop.reach == Reach::kTappable) return stop;
   }
-  if (!test.TopScreen()) return {};
-  for (Button* button : test.TopScreen()->Collect<Button>(Node::Among::kActive)) {
+  const ViewBase* screen = test.TopScreen();
+  if (!screen || screen->IsMainScreen()) return {};
+  for (Button* button : screen->Owner().Collect<Button>(Node::Among::kActive)) {
     Node& control = button->Owner();
     if (control.Name() == "btnClose" && test.Of(control) == Reach::kTappable) {
       return {&close_button_, &control, Reach::kTappable};
@@ -103,20 +105,18 @@ GuideDirector::Stop GuideDirector::WayOut(ReachTest& test) {
   return {};
 }
 
-// A press on the pointer's control shows that the player follows it, and any other that they do
-// not.
 void GuideDirector::WatchTouches() {
   for (const Touch& touch : Engine::Current().GetInput().Touches()) {
     Wake();
-    const bool follows = touch.phase == TouchPhase::kBegan
-                             ? Target() && ReachTest().Lands(touch.position, *Target())
-                             : !IsPlayerBusy();
-    busy_frames_ = follows ? 0 : kBusyFrames;
+    if (touch.phase == TouchPhase::kBegan) {
+      follows_ = Target() && ReachTest().Lands(touch.position, *Target());
+    }
+    busy_frames_ = follows_ ? 0 : kBusyFrames;
   }
 }
 
 void GuideDirector::Show(const Stop& stop) {
-  if (Target() == stop.control) return;
+  if (Target() == stop.control) return shown_->GuideFinger->Align();
   RemovePointer();
   shown_ = stop.entry;
   shown_->GuideFinger = &GuideFinger::PlaceOn(*stop.control);

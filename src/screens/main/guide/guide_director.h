@@ -57,6 +57,8 @@ class GuideDirector {
   // The control that was last scrolled to, and for how many looks one has been out of view.
   Handle<const Node> scrolled_to_;
   int looks_out_of_view_ = 0;
+  // The last press was on the pointer's control.
+  bool follows_ = false;
   int busy_frames_ = 0;
   int awake_frames_ = 0;
   std::int64_t frame_ = 0;

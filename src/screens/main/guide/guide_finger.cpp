@@ -10,7 +10,6 @@ namespace deepworks {
 namespace {
 
 constexpr float kBobHeight = 20;
-constexpr float kHalfTurn = 180;
 
 Rect CanvasRect() { return Engine::Current().View().CanvasRect(); }
 
@@ -19,14 +18,24 @@ Rect CanvasRect() { return Engine::Current().View().CanvasRect(); }
 GuideFinger& GuideFinger::PlaceOn(Node& target) {
   Node& node = Instantiate(ResourceManager::LoadItem("GuideFinger"), target);
   node.At<Layer>().SetTier(tier::kGuidePointer);
+  auto& finger = node.At<GuideFinger>();
+  finger.Align();
+  return finger;
+}
 
-  const bool fits_above =
-      target.WorldRect().max.y + node.Size().y + kBobHeight <= CanvasRect().max.y;
-  const Vec2 outwards(0, fits_above ? 1 : -1);
-  node.SetAnchoredPosition(outwards * target.Size().y / 2.0f);
-  node.SetRotation(fits_above ? 0 : kHalfTurn);
-  node.At<Tween>().SetRange(node.LocalPosition(), node.LocalPosition() + outwards * kBobHeight);
-  return node.At<GuideFinger>();
+void GuideFinger::Align() {
+  Node& node = Owner();
+  const Rect target = Target().WorldRect();
+  const Vec2 room = CanvasRect().max - Vec2(target.Center().x, target.max.y + kBobHeight);
+  const Vec2 needed = node.LocalRect().max;
+  const Vec2 facing(needed.x <= room.x ? 1 : -1, needed.y <= room.y ? 1 : -1);
+  const Vec2 edge(0, facing.y * Target().Size().y / 2);
+  if (edge == edge_ && facing == node.Scale()) return;
+
+  edge_ = edge;
+  node.SetScale(facing);
+  node.SetAnchoredPosition(edge);
+  node.At<Tween>().SetRange(edge, edge + Vec2(0, facing.y * kBobHeight));
 }
 
 void GuideFinger::Arrange(PaintState& state) const { state.clip = CanvasRect(); }

@@ -24,18 +24,18 @@ const Node* MovingViewAround(const Node& control) {
 }  // namespace
 
 ReachTest::ReachTest() {
-  const ViewBase* top = nullptr;
   for (const ViewBase* view : ViewManager::Instance().Views()) {
     if (!view->IsOpen() || view->IsMoneyAnimation()) continue;
-    if (!top || view->Canvas().SortingOrder() > top->Canvas().SortingOrder()) top = view;
+    if (!top_screen_ || view->Canvas().SortingOrder() > top_screen_->Canvas().SortingOrder()) {
+      top_screen_ = view;
+    }
   }
-  if (top) top_screen_ = &top->Owner();
 }
 
 Reach ReachTest::Of(const Node& control) {
   const Button* button = control.Get<Button>();
   if (!control.IsVisible() || (button && !button->IsInteractable())) return Reach::kNone;
-  if (!IsWithin(&control, top_screen_)) return Reach::kCovered;
+  if (!top_screen_ || !IsWithin(&control, &top_screen_->Owner())) return Reach::kCovered;
 
   const PaintState state = ArrangedState(control, Engine::Current().View().CanvasRect());
   const Vec2 middle = Bounds(state.transform, state.rect).Center();

@@ -9,6 +9,8 @@
 
 namespace deepworks {
 
+class ViewBase;
+
 enum class Reach {
   // Hidden, disabled or off the screen for good.
   kNone,
@@ -25,14 +27,14 @@ class ReachTest {
   ReachTest();
 
   // The open screen that lies over all others, or null.
-  const Node* TopScreen() const { return top_screen_; }
+  const ViewBase* TopScreen() const { return top_screen_; }
 
   Reach Of(const Node& control);
   // Whether a press at the point of the canvas lands on the node or on something in it.
   bool Lands(Vec2 point, const Node& node);
 
  private:
-  const Node* top_screen_ = nullptr;
+  const ViewBase* top_screen_ = nullptr;
   // Made on first use, as it walks the whole scene.
   std::optional<HitMap> hits_;
 };
