@@ -43,7 +43,6 @@ void ElevatorItem::InitView() {
   picImage_ = &Figure().At<Image>("picImage");
   lblNowLoadGold_ = Child<Label>("lblGoldValue");
   effect_ = Child<Particles>("EF_SG_02");
-  cable_ = &Child("../Cable");
   Listen(Child<Button>("btnWork")->Clicked(), &ElevatorItem::OnBtnWorkClick);
   GoDown();
   ShowLoad();
@@ -95,10 +94,8 @@ void ElevatorItem::OnBtnWorkClick() {
 
 bool ElevatorItem::Travel(float y) {
   const float speed = data_->GetNowLevelDataTemp()->GetMoveSpeed(Manager());
-  const bool arrived = Walk({Owner().AnchoredPosition().x, y}, speed * kMoveDistance * kFrameTime,
-                            kArrivalTolerance);
-  cable_->SetScale({1, -Owner().AnchoredPosition().y});
-  return arrived;
+  return Walk({Owner().AnchoredPosition().x, y}, speed * kMoveDistance * kFrameTime,
+              kArrivalTolerance);
 }
 
 void ElevatorItem::GoDown() {

@@ -54,8 +54,6 @@ class ElevatorItem final : public SiteWorker {
   Image* picImage_ = nullptr;
   Label* lblNowLoadGold_ = nullptr;
   Particles* effect_ = nullptr;
-  // One unit long, and stretched from the top of the shaft down to the cabin.
-  Node* cable_ = nullptr;
 
   // The layer that the cabin is heading for or loading at.
   int nowLayer_ = 1;
