@@ -70,6 +70,7 @@ TEST_F(MainViewTest, ANewGameShowsLittleAndEachFlagRevealsItsButtons) {
   Wait(1);
   EXPECT_TRUE(Visible(kLockedPanel));
   EXPECT_FALSE(Visible(kUp) || Visible(kDown));
+  EXPECT_FALSE(SideShows("btnBoxReward"));
 
   const std::pair<std::string, std::vector<std::string>> kReveals[] = {
       {GuideGameState::IsHaveThreeNowAdmin(), {"GroupTop/GroupIdleGold"}},
