@@ -16,6 +16,7 @@
 #include "screens/main/guide/guide_manager.h"
 #include "screens/main/home/main_view.h"
 #include "screens/main/home/site_column.h"
+#include "screens/main/map/map_view.h"
 #include "screens/shop/rewards/fly_reward_view.h"
 #include "screens/shop/rewards/offline_reward_view.h"
 #include "screens/upgrade/level_up/level_up_view.h"
@@ -84,9 +85,9 @@ struct Screens : GameScreens {
       case ADTrigger::OffLine:
         return Tell<OffLineRewardView>(&OffLineRewardView::DoReward);
       case ADTrigger::MapDoubleUp:
-        return;
+        return Tell<MapView>(&MapView::DoRewardUpAll);
       case ADTrigger::MapCollect:
-        return;
+        return Tell<MapView>(&MapView::DoRewardCollect, video.argument.value());
       case ADTrigger::Explore:
         return;
       case ADTrigger::ElevatorAdminCD:

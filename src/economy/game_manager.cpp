@@ -6,6 +6,7 @@
 #include "data/data_module_manager.h"
 #include "data/progress_modules.h"
 #include "economy/game_screens.h"
+#include "economy/idle_gold.h"
 #include "economy/numerical_formula.h"
 #include "economy/owed_action.h"
 #include "economy/player_info.h"
@@ -180,10 +181,7 @@ void GameManager::ResetGame(int mine_id) {
   ClearGuideFlags(mine_id);
   prefs::SetData(prefs::DicWorkerAbilityPool, "");
   dicPool.DicWorkerAbilityPool.clear();
-  if (!site->IsNow()) {
-    SetMineOfflineGold(NumericalFormula::GetScendGoldByMine(mine_id, /*is_add_multiple=*/true) *
-                       GameTools::GetOffLineTime(mine_id, site->MainlandId));
-  }
+  if (!site->IsNow()) SetMineOfflineGold(IdleGold(*site));
   ChangeMine(mine_id, /*isResetGame=*/true);
 }
 

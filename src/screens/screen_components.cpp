@@ -8,6 +8,9 @@
 #include "screens/main/home/main_view.h"
 #include "screens/main/home/site_column.h"
 #include "screens/main/home/top_bar.h"
+#include "screens/main/map/collect_items.h"
+#include "screens/main/map/map_group_gold.h"
+#include "screens/main/map/map_view.h"
 #include "screens/main/overview/mine_over_view.h"
 #include "screens/main/overview/multiple_info_view.h"
 #include "screens/main/settings/language_view.h"
@@ -22,11 +25,15 @@
 #include "screens/upgrade/managers/administrators_view.h"
 #include "screens/upgrade/managers/group_sell_view.h"
 #include "screens/upgrade/managers/idle_managers.h"
+#include "screens/upgrade/prestige/reset_game_item.h"
+#include "screens/upgrade/prestige/restart_game_view.h"
 
 namespace deepworks {
 
 void RegisterScreenComponents(ComponentRegistry& registry) {
   registry.Register<Gesture>();
+  registry.Register<MapView, MapGroupGold, GroupCollectItem, CollectItem>();
+  registry.Register<RestartGameView, ResetGameItem>();
   registry.Register<MainView, TopBar, SiteColumn, MainButtons, FlyingReward>();
   registry.Register<WindownBoxView, MoneyAnimationView, OffLineRewardView, FlyRewardView>();
   registry.Register<LevelUpView, LevelUpItemValue, PressLevelUp>();

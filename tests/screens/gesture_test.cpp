@@ -71,9 +71,9 @@ TEST_F(GestureTest, ZoomsAboutTheFingersOrThePointerWithinItsLimits) {
   ExpectAt({-40, 0}, 1.2f);
   Pinch({-40, 0}, 100, 900);
   ExpectAt({-40, 0}, 1.5f);
-  TheEngine().Wheel(-6, Vec2(devices.graphics.size) * 0.5f);
+  TheEngine().Wheel(-1, Vec2(devices.graphics.size) * 0.5f);
   Step();
-  ExpectAt({-32, 0}, 1.2f);
+  ExpectAt({-40 / 1.09f, 0}, 1.5f / 1.09f);
 }
 
 TEST_F(GestureTest, AlwaysCoversTheWindowBelowTheBar) {

@@ -1,6 +1,7 @@
 #include "screens/common/gesture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/engine.h"
@@ -12,7 +13,8 @@ namespace {
 
 // The spread of two fingers, in canvas units, that adds one to the scale.
 constexpr float kSpreadPerScale = 500;
-constexpr float kScalePerNotch = 0.05f;
+// A factor, whose powers miss the round scales at which every picture would be rasterised anew.
+constexpr float kZoomPerNotch = 1.09f;
 
 }  // namespace
 
@@ -49,7 +51,7 @@ void Gesture::OnWheel(float notches) {
   if (!isFinger) return;
   const Engine& engine = Engine::Current();
   const Vec2 pointer = engine.View().ToCanvas(engine.GetInput().PointerPixel());
-  Zoom(Owner().Scale().x + notches * kScalePerNotch, InParent(pointer));
+  Zoom(Owner().Scale().x * std::pow(kZoomPerNotch, notches), InParent(pointer));
 }
 
 void Gesture::FollowFingers() {

@@ -3,8 +3,10 @@
 #include "economy/game_configs.h"
 #include "economy/player_info.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/game_tools.h"
+#include "framework/resource_manager.h"
 
 namespace deepworks {
 namespace {
@@ -24,6 +26,10 @@ bool ShowGoldPrice(Label& label, double price, Button* button) {
   label.SetText(GameTools::GoldToString(price));
   ShowAffordable(label, affordable, button);
   return affordable;
+}
+
+void ShowGoldIcon(Image& icon, int mainland_id) {
+  icon.SetSprite(ResourceManager::LoadTextureByMainland(GameConfigs::GoldIcon, mainland_id));
 }
 
 }  // namespace deepworks

@@ -5,6 +5,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class Label;
 }  // namespace engine
 
@@ -17,5 +18,8 @@ void ShowAffordable(Label& label, bool affordable, Button* button = nullptr);
 // Writes the price in the big-number form and tests it against the current continent's gold.
 // Returns whether that covers it.
 bool ShowGoldPrice(Label& label, double price, Button* button = nullptr);
+
+// Gives the image the coin of that continent's gold.
+void ShowGoldIcon(Image& icon, int mainland_id);
 
 }  // namespace deepworks

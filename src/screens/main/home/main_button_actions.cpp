@@ -3,14 +3,17 @@
 
 #include "economy/player_info.h"
 #include "engine/ui/button.h"
+#include "framework/game_tools.h"
 #include "framework/guide.h"
 #include "framework/play_sound_manager.h"
 #include "framework/views/load_mask.h"
 #include "framework/views/view_manager.h"
 #include "screens/main/home/main_buttons.h"
+#include "screens/main/map/map_view.h"
 #include "screens/main/overview/mine_over_view.h"
 #include "screens/main/overview/multiple_info_view.h"
 #include "screens/main/settings/setting_view.h"
+#include "screens/upgrade/prestige/restart_game_view.h"
 #include "services/ridor_sdk_util.h"
 
 namespace deepworks {
@@ -30,6 +33,7 @@ void OnBtnShopClick() {
 void OnBtnMapClick() {
   LoadMask::Load([] {
     PlaySoundManager::Play(sound::kMapButton);
+    ViewManager::Instance().OpenView<MapView>();
     for (const Guide step : {Guide::kOpenChest, Guide::kSelectRoleCard, Guide::kStartExpedition,
                              Guide::kCollectExpedition}) {
       Guides().StartGuide(step, false);
@@ -50,7 +54,9 @@ void OnBtnDailyRewardClick() {}
 
 void OnBtnBoxClick() {}
 
-void OnBtnResetGameClick() {}
+void OnBtnResetGameClick() {
+  ViewManager::Instance().OpenView<RestartGameView>(GameTools::NowMineId(), /*isMainClick=*/true);
+}
 
 void OnBtnNewUserGiftClick() {}
 
