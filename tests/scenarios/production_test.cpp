@@ -208,12 +208,12 @@ TEST_F(Production, AManagerKeepsUndrawnDiggersWorkingAndADismissalLetsThemFinish
   EXPECT_EQ(LayerAt(2).CumulativeMine(), 0);
 }
 
-TEST_F(Production, DiggersWhoJoinDuringATapAllGetALane) {
+TEST_F(Production, NewDiggersGetALaneEvenWhenToldToWorkFirst) {
   Begin({.sites = {{.layers = 2, .level = 9}}});
   EXPECT_THAT(SpriteOf(Row(1) + "GroupCumulativeMine/picBox"), HasSubstr("XIANGZ01"));
-  Tap(Row(1) + "GroupPoint/btnWork");
-  Step(5);
   LayerAt(1).SetLevel(200);
+  // As an earlier tap does that is still going down the crew.
+  Game().Find(Row(1) + "GroupPoint/WorkerItem[4]")->At<WorkerItem>().SetIsWorker(true);
   Tap(Row(1) + "GroupPoint/btnWork");
   Wait(12);
 
