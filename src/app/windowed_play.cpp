@@ -7,6 +7,7 @@
 #include "platform/audio/mixer_audio.h"
 #include "platform/host/desktop_host.h"
 #include "platform/network/curl_http.h"
+#include "platform/stand_ins/sandbox_store.h"
 #include "platform/stand_ins/stand_in_bridge.h"
 #include "platform/storage/sqlite_preference_file.h"
 #include "platform/system_clock.h"
@@ -25,9 +26,11 @@ void PlayInWindow(const ApplicationOptions& options, std::optional<PixelSize> si
   platform::DesktopHost host;
   platform::SystemClock clock;
   SeededRandom random(std::random_device{}());
+  platform::SandboxStore store(preference_file.Folder(), clock);
 
   Application application(
-      {window.Screen(), *audio, http, bridge, host, clock, random, preference_file}, options);
+      {window.Screen(), *audio, http, bridge, host, clock, random, preference_file, store},
+      options);
   if (const auto icon = ResourceManager::LoadTexture("AppIcon")) window.SetIcon(*icon);
   platform::RunInWindow(application.GetEngine(), window, clock);
 }

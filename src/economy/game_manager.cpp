@@ -26,6 +26,8 @@
 #include "services/analytics/idle_loggers.h"
 #include "services/analytics/milestones.h"
 #include "services/remote_settings/fetchers.h"
+#include "services/store/payment_manager.h"
+#include "services/store/purchase_store.h"
 #include "services/videos/ad_adapter_sdk.h"
 
 namespace deepworks {
@@ -56,6 +58,8 @@ T& Kept(const char* name) {
 void CreateServices() {
   Kept<AdAdapterEvents>("AdAdapterEventsPrefab");
   Kept<AdAdapterSDK>("AdAdapterSDK");
+  Kept<PurchaseStore>("PurchaseStore");
+  Kept<PaymentManager>("PaymentManager");
   Kept<FBMessage>("FBMessage");
   Kept<PlaySoundManager>("SoundManager");
   Kept<WWWJsonData>("WWWJsonData");

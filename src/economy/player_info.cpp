@@ -14,6 +14,7 @@
 #include "framework/resource_manager.h"
 #include "framework/saturate.h"
 #include "generated/text_ids.h"
+#include "services/store/purchase_store.h"
 
 namespace deepworks {
 namespace {
@@ -93,6 +94,7 @@ void Playerinfo::Init() {
   LoadExpeditions(time_away);
   LoadPurse();
   LoadDailyRewards(time_away);
+  if (PurchaseStore::Instance) PurchaseStore::Instance->InitializePurchasing();
 }
 
 void Playerinfo::GetData() {

@@ -12,7 +12,7 @@ Headless::Headless(const HeadlessOptions& options)
 }
 
 engine::Devices Headless::Devices() {
-  return {graphics, audio, http, bridge, host, clock, random, preference_file};
+  return {graphics, audio, http, bridge, host, clock, random, preference_file, store};
 }
 
 void Headless::PassStep() {

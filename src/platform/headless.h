@@ -13,6 +13,7 @@
 #include "platform/graphics/offscreen_graphics.h"
 #include "platform/host/headless_host.h"
 #include "platform/network/curl_http.h"
+#include "platform/stand_ins/sandbox_store.h"
 #include "platform/stand_ins/stand_in_bridge.h"
 #include "platform/storage/sqlite_preference_file.h"
 
@@ -47,6 +48,7 @@ struct Headless {
   HeadlessHost host{&calls};
   engine::ManualClock clock;
   engine::SeededRandom random;
+  SandboxStore store{preference_file.Folder(), clock, &calls};
 };
 
 }  // namespace platform

@@ -94,7 +94,7 @@ class WindowTest : public testing::Test {
   SystemClock clock_;
   test::FakeDevices fakes_;
   engine::Engine engine_{{window_.Screen(), fakes_.audio, fakes_.http, fakes_.bridge, fakes_.host,
-                          clock_, fakes_.random, fakes_.preference_file},
+                          clock_, fakes_.random, fakes_.preference_file, fakes_.store},
                          {.asset_roots = {test::AssetDir()}}};
   Witness& witness_ = engine_.Root().AddChild("Witness").Add<Witness>();
 };

@@ -22,7 +22,7 @@ class ServiceStage : public Stage {
   void StartProcess() { StartProcess(devices.http); }
   void StartProcess(Http& http) {
     Restart({devices.graphics, devices.audio, http, bridge, devices.host, devices.clock,
-             devices.random, devices.preference_file});
+             devices.random, devices.preference_file, devices.store});
     RegisterServiceComponents(TheEngine().Registry());
   }
 

@@ -16,6 +16,7 @@
 #include "engine/device/http.h"
 #include "engine/device/preference_file.h"
 #include "engine/device/random.h"
+#include "engine/device/store.h"
 #include "framework/prelude.h"
 
 namespace deepworks::test {
@@ -108,8 +109,16 @@ struct ScriptedRandom final : Random {
   SeededRandom seeded{1};
 };
 
+// It never answers.
+struct ClosedStore final : Store {
+  void Initialize(std::vector<ProductDefinition>) override {}
+  void Deliver(StoreListener&) override {}
+};
+
 struct FakeDevices {
-  Devices All() { return {graphics, audio, http, bridge, host, clock, random, preference_file}; }
+  Devices All() {
+    return {graphics, audio, http, bridge, host, clock, random, preference_file, store};
+  }
 
   FakeGraphics graphics;
   FakeAudio audio;
@@ -120,6 +129,7 @@ struct FakeDevices {
   ManualClock clock{WallTime(std::chrono::seconds(1'800'000'000))};
   ScriptedRandom random;
   MemoryPreferenceFile preference_file;
+  ClosedStore store;
 };
 
 }  // namespace deepworks::test

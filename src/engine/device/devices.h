@@ -11,6 +11,7 @@ class Host;
 class Http;
 class PreferenceFile;
 class Random;
+class Store;
 
 struct Devices {
   Graphics& graphics;
@@ -21,6 +22,7 @@ struct Devices {
   Clock& clock;
   Random& random;
   PreferenceFile& preference_file;
+  Store& store;
 };
 
 }  // namespace engine

@@ -32,6 +32,8 @@ class SqlitePreferenceFile final : public engine::PreferenceFile {
   // Takes the file as it is now for the one that this start found, and for the last good copy.
   void MarkStart();
 
+  const DataFolder& Folder() const { return folder_; }
+
  private:
   void Open();
   // False when the file was damaged and has been moved out of the way.
