@@ -91,6 +91,19 @@ void Chests::LoadChests() {
 
 void Chests::SaveChests() const { WriteCounts(prefs::PlayerInfo_BoxItem, DicBoxItem); }
 
+int Boosters::GetStrengthenItemCount(int id) const {
+  const int* const count = DicStrengthenItem.Find(id);
+  return count ? *count : 0;
+}
+
+std::vector<RunningBooster> Boosters::RunningBoosters() const {
+  std::vector<RunningBooster> running;
+  for (const auto& [multiple, seconds] : DicUseStrengthenItem) {
+    if (seconds > 0 || seconds == GameTools::kEndless) running.push_back({multiple, seconds});
+  }
+  return running;
+}
+
 void Boosters::AddStrengthenItem(int id, int count) {
   AddCount(DicStrengthenItem, id, count);
   Playerinfo::Instance().SaveData();

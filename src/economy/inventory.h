@@ -1,6 +1,8 @@
 // The chests and boosters that the player owns, and the boosters that are running.
 #pragma once
 
+#include <vector>
+
 #include "data/ordered_map.h"
 
 namespace deepworks {
@@ -20,8 +22,18 @@ class Chests {
   void SaveChests() const;
 };
 
+struct RunningBooster {
+  int multiple = 0;
+  // Above 0, or `GameTools::kEndless`.
+  int seconds = 0;
+};
+
 class Boosters {
  public:
+  int GetStrengthenItemCount(int id) const;
+  // In the order in which they were first used.
+  std::vector<RunningBooster> RunningBoosters() const;
+
   void AddStrengthenItem(int id, int count);
   // Starts one owned booster, or adds its time to a running one of the same multiple.
   void UseStrengthenItem(int id);

@@ -120,9 +120,8 @@ void Playerinfo::SaveCollections() const {
 
 float Playerinfo::AllMultiple() const {
   float sum = kBaseMultiple;
-  for (const auto& [multiple, seconds] : DicUseStrengthenItem) {
-    if (seconds > 0 || seconds == GameTools::kEndless) sum += static_cast<float>(multiple);
-  }
+  for (const RunningBooster& booster : RunningBoosters())
+    sum += static_cast<float>(booster.multiple);
   return DoubleIncomeTime() > 0 ? sum + IncomeMultiple() : sum;
 }
 

@@ -19,6 +19,8 @@
 #include "screens/shop/rewards/money_animation_view.h"
 #include "screens/shop/rewards/offline_reward_view.h"
 #include "screens/shop/rewards/window_box_view.h"
+#include "screens/upgrade/boosters/booster_rows.h"
+#include "screens/upgrade/boosters/strengthen_item_view.h"
 #include "screens/upgrade/level_up/level_up_view.h"
 #include "screens/upgrade/level_up/press_level_up.h"
 #include "screens/upgrade/managers/administrators_item.h"
@@ -27,6 +29,10 @@
 #include "screens/upgrade/managers/idle_managers.h"
 #include "screens/upgrade/prestige/reset_game_item.h"
 #include "screens/upgrade/prestige/restart_game_view.h"
+#include "screens/upgrade/research/research_detail.h"
+#include "screens/upgrade/research/research_lock.h"
+#include "screens/upgrade/research/science_coin_item.h"
+#include "screens/upgrade/research/science_coin_view.h"
 
 namespace deepworks {
 
@@ -41,6 +47,8 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
   registry.Register<GuideManager, GuideFinger>();
   registry.Register<SettingView, LanguageView, LanguageItem>();
   registry.Register<MineOverView, MineOverItem, MultipleInfoView, UpInfoItem>();
+  registry.Register<ScienceCoinView, ScienceCoinItem, ResearchTile, ResearchDetail, ResearchLock>();
+  registry.Register<StrengthenItemView, StrengthenItem, StrengthenUseItem>();
 }
 
 }  // namespace deepworks
