@@ -19,6 +19,7 @@
 #include "screens/main/map/map_view.h"
 #include "screens/shop/rewards/fly_reward_view.h"
 #include "screens/shop/rewards/offline_reward_view.h"
+#include "screens/upgrade/boosters/strengthen_item_view.h"
 #include "screens/upgrade/level_up/level_up_view.h"
 #include "screens/upgrade/managers/administrators_view.h"
 #include "screens/upgrade/managers/group_sell_view.h"
@@ -123,6 +124,7 @@ struct SiteButtons : SiteScreens {
   void OpenManagers(Workplace place) override {
     ViewManager::Instance().OpenView<AdministratorsView>(place.actor, place.layer);
   }
+  void OpenBoosters() override { ViewManager::Instance().OpenView<StrengthenItemView>(); }
 };
 
 }  // namespace

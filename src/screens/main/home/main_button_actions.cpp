@@ -13,6 +13,7 @@
 #include "screens/main/overview/mine_over_view.h"
 #include "screens/main/overview/multiple_info_view.h"
 #include "screens/main/settings/setting_view.h"
+#include "screens/upgrade/boosters/strengthen_item_view.h"
 #include "screens/upgrade/prestige/restart_game_view.h"
 #include "services/ridor_sdk_util.h"
 
@@ -48,7 +49,10 @@ void OnBtnDoubleClick() {
   RidorSdkUtil::LogOnce("New_22");
 }
 
-void OnBtnPropClick() { Guides().StartGuide(Guide::kUseBooster, false); }
+void OnBtnPropClick() {
+  ViewManager::Instance().OpenView<StrengthenItemView>();
+  Guides().StartGuide(Guide::kUseBooster, false);
+}
 
 void OnBtnDailyRewardClick() {}
 
