@@ -1,4 +1,7 @@
+#include "driver/guide_follower.h"
 #include "framework/game_tools.h"
+#include "framework/guide.h"
+#include "framework/player_prefs_tools.h"
 #include "scenarios/scenario.h"
 #include "screens/shop/rewards/offline_reward_view.h"
 
@@ -108,6 +111,22 @@ TEST_F(BoosterScreen, AnEndlessBoosterStaysEndless) {
   EXPECT_EQ(Text(Running(0) + "/picTimeBg/lblTime"), "Forever");
   EXPECT_EQ(Text(kTotal), "=x4");
   EXPECT_FALSE(Visible(Owned(0)));
+
+  Tap(kContent + "GroupUseItem/GroupAllMultiple/btnAllMultiple");
+  EXPECT_TRUE(Visible("MultipleInfoView"));
+}
+
+TEST_F(BoosterScreen, ThePointerAloneLeadsToUsingABooster) {
+  Start({.sites = {{.layers = 5, .level = 10, .managers = true}}, .adjust = [] {
+           Player().AddStrengthenItem(kDoubleForAnHour, 1);
+           const int step = static_cast<int>(Guide::kUseBooster);
+           PlayerPrefsTools::SetData(PlayerPrefsTools::GetGuideKey(step, false), false);
+         }});
+  Guides().StartGuide(Guide::kUseBooster, true);
+  ASSERT_TRUE(Guides().IsGuideNow(Guide::kUseBooster));
+  driver::FollowPointer(
+      Game(), [] { return Guides().CheckGuidePlay(Guide::kUseBooster); }, 20);
+  EXPECT_THAT(Player().RunningBoosters(), testing::SizeIs(1));
 }
 
 }  // namespace

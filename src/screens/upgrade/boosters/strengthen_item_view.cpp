@@ -13,6 +13,7 @@
 #include "framework/views/rows.h"
 #include "framework/views/view_manager.h"
 #include "generated/text_ids.h"
+#include "screens/main/overview/multiple_info_view.h"
 #include "screens/upgrade/boosters/booster_rows.h"
 #include "services/ridor_sdk_util.h"
 #include "services/sdk_manager.h"
@@ -99,7 +100,10 @@ void StrengthenItemView::OnBtnCloseUseClick() {
   OnGroupUseShow(false);
 }
 
-void StrengthenItemView::OnBtnAllMultipleClick() { PlaySoundManager::PlayButtonSound(); }
+void StrengthenItemView::OnBtnAllMultipleClick() {
+  PlaySoundManager::PlayButtonSound();
+  ViewManager::Instance().OpenView<MultipleInfoView>();
+}
 
 void StrengthenItemView::OnBtnShopClick() {
   PlaySoundManager::PlayButtonSound();
