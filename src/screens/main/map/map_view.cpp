@@ -15,6 +15,7 @@
 #include "screens/main/map/collect_items.h"
 #include "screens/main/map/land_purchases.h"
 #include "screens/main/map/map_group_gold.h"
+#include "screens/upgrade/research/science_coin_view.h"
 #include "services/ridor_sdk_util.h"
 
 namespace deepworks {
@@ -153,7 +154,10 @@ void MapView::OnBtnRoleCardView() {
   RidorSdkUtil::GetInstance().LogEvent(RidorSdkUtil::Click_10);
 }
 
-void MapView::OnBtnScienceCoinClick() { PlaySoundManager::PlayButtonSound(); }
+void MapView::OnBtnScienceCoinClick() {
+  PlaySoundManager::PlayButtonSound();
+  ViewManager::Instance().OpenView<ScienceCoinView>();
+}
 
 void MapView::OnBtnExploreClick() {
   PlaySoundManager::PlayButtonSound();
