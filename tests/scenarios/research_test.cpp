@@ -4,10 +4,12 @@
 #include "data/production_modules.h"
 #include "data/progress_modules.h"
 #include "data/upgrade_modules.h"
+#include "driver/guide_follower.h"
 #include "economy/game_configs.h"
 #include "economy/numerical_formula.h"
 #include "engine/ui/image.h"
 #include "framework/game_tools.h"
+#include "framework/guide.h"
 #include "framework/guide_game_state.h"
 #include "framework/player_prefs_tools.h"
 #include "production/actors/mining_area.h"
@@ -34,13 +36,17 @@ class ResearchScreen : public Scenario {
  protected:
   // With research unlocked, and this many of each continent's coins.
   void StartWith(int coins, int diamonds = 0) {
-    Start({.sites = {{.layers = 5, .managers = true}},
+    Start({.sites = {{.id = 6, .managers = true},
+                     {.id = 11, .managers = true},
+                     {.layers = 5, .managers = true}},
            .diamonds = diamonds,
            .flags = {PlayerPrefsTools::OnScienceCoinUnlock},
            .adjust = [coins] {
              for (const int continent : {1, 2, 3}) Player().AddScienceCoin(continent, coins);
            }});
-    Open<ScienceCoinView>();
+    Tap("MainView/GroupBottom/Right/btnMap");
+    Wait(1.5);
+    Tap("MapView/GroupMap/Map/btnScienceCoin");
   }
 
   void Select(int id) {
@@ -162,6 +168,16 @@ TEST_F(ResearchScreen, AResetRefundsTheCoinsAndTheTreeCanGrowAgain) {
   EXPECT_EQ(PlayerPrefsTools::GetInt("researchnum"), 2);
 }
 
+TEST_F(ResearchScreen, ThePointerAloneLeadsToAFirstStep) {
+  StartWith(1);
+  const int step = static_cast<int>(Guide::kResearch);
+  PlayerPrefsTools::SetData(PlayerPrefsTools::GetGuideKey(step, false), false);
+  Guides().StartGuide(Guide::kResearch, true);
+  driver::FollowPointer(
+      Game(), [] { return Guides().CheckGuidePlay(Guide::kResearch); }, 20);
+  EXPECT_EQ(Level(101), 1);
+}
+
 // The sum of a figure over the managers that have the skill.
 template <typename Figure>
 double OfManagers(SkillType skill, Figure figure) {
@@ -182,10 +198,7 @@ double Benefit(const ScienceCoinDataItem& step) {
   using enum ScienceCoinActionType;
   switch (step.ActionType) {
     case MineIncome:
-      // Only the first site is being worked.
-      return step.listActionRound.front() == 1
-                 ? NumericalFormula::GetScendGoldByMine(1, true)
-                 : player.ScienceCoinAttribute.DicMineIncome[step.listActionRound.front()];
+      return NumericalFormula::GetScendGoldByMine(step.listActionRound.front(), true);
     case RemoveObsTime:
       blocked.SetMineLockType(MineLockType::OnTime);
       return -blocked.UnLockTime();

@@ -51,10 +51,9 @@ void BoosterStrip::Show() {
 
   std::size_t shown = 0;
   std::optional<int> shortest;
-  for (const auto& [multiple, seconds] : player.DicUseStrengthenItem) {
+  for (const auto& [multiple, seconds] : player.RunningBoosters()) {
     if (seconds > 0) shortest = std::min(seconds, shortest.value_or(seconds));
-    const bool counts = seconds > 0 || seconds == GameTools::kEndless;
-    if (!counts || shown == picStrengthenItemArray_.size()) continue;
+    if (shown == picStrengthenItemArray_.size()) continue;
     picStrengthenItemArray_[shown++]->SetSprite(
         ResourceManager::LoadTexture(GameConfigs::DicStrengthenItemIcon[multiple]));
   }

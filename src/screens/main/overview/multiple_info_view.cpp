@@ -33,10 +33,8 @@ struct Boost {
 // In the order they are shown.
 std::vector<Boost> RunningBoosts(const Playerinfo& player) {
   std::vector<Boost> boosts;
-  for (const auto& [multiple, seconds] : player.DicUseStrengthenItem) {
-    if (seconds > 0 || seconds == GameTools::kEndless) {
-      boosts.push_back({static_cast<float>(multiple), seconds, InfoType::StrengthenItem});
-    }
+  for (const auto& [multiple, seconds] : player.RunningBoosters()) {
+    boosts.push_back({static_cast<float>(multiple), seconds, InfoType::StrengthenItem});
   }
   boosts.push_back({kPermanentMultiple, GameTools::kEndless, InfoType::Permanent});
   if (player.DoubleIncomeTime() > 0) {
