@@ -51,7 +51,7 @@ class GestureTest : public Stage {
   Node* picture_ = nullptr;
 };
 
-TEST_F(GestureTest, FollowsTheFingerAtAnyPixelSizeAndADragIsNoClick) {
+TEST_F(GestureTest, FollowsTheFingerAtAnyPixelSizeAndNoDragOrPinchIsAClick) {
   int clicks = 0;
   const Subscription counting = picture_->At<Button>("Site").Clicked().Connect([&] { ++clicks; });
   devices.graphics.size = {360, 640};
@@ -61,6 +61,7 @@ TEST_F(GestureTest, FollowsTheFingerAtAnyPixelSizeAndADragIsNoClick) {
   ExpectAt({0, 0}, 1);
   EXPECT_EQ(clicks, 1);
 
+  Pinch({0, 0}, 60, 60);
   Drag({0, 0}, {300, -150});
   ExpectAt({300, -150}, 1);
   EXPECT_EQ(clicks, 1);

@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/scene/node_properties.h"
+#include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 
 namespace deepworks {
@@ -15,6 +16,16 @@ namespace {
 constexpr float kSpreadPerScale = 500;
 // A factor, whose powers miss the round scales at which every picture would be rasterised anew.
 constexpr float kZoomPerNotch = 1.09f;
+
+// A finger that rests while the other one pinches must not click what lies under it. A button
+// forgets its press when it is disabled.
+void LetGoOfButtons(const Node& picture) {
+  for (Button* button : picture.Collect<Button>(Node::Among::kActive)) {
+    if (!button->IsPressed()) continue;
+    button->SetEnabled(false);
+    button->SetEnabled(true);
+  }
+}
 
 }  // namespace
 
@@ -55,7 +66,10 @@ void Gesture::OnWheel(float notches) {
 }
 
 void Gesture::FollowFingers() {
-  if (fingers_.size() > 1) isTrue_ = true;
+  if (fingers_.size() > 1) {
+    isTrue_ = true;
+    LetGoOfButtons(Owner());
+  }
   std::vector<Vec2> from, to;
   for (const Touch& touch : Engine::Current().GetInput().Touches()) {
     const auto finger = fingers_.find(touch.finger);
