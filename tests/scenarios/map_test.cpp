@@ -28,7 +28,7 @@ constexpr double kSlideSeconds = 0.4;
 constexpr char kCollectOffline[] = "OffLineRewardView/GroupOffLine/btnCollect";
 constexpr char kPopUp[] = "WindownBoxView/picMask";
 
-// A site without managers earns nothing by itself, so the gold stands still while it is played.
+// A site without managers keeps the gold still while it is played.
 SavedSite Quiet(int id) { return {.id = id, .layers = kLayers}; }
 SavedSite Busy(int id) { return {id, kLayers, 15, 25, 25, /*managers=*/true}; }
 
@@ -43,6 +43,17 @@ double Rate(int id) { return NumericalFormula::GetScendGoldByMine(id, true); }
 
 class MapTest : public Scenario {
  protected:
+  // Every site but the current one, which is the last, was left an hour ago.
+  void StartAt(const std::vector<SavedSite>& sites, double gold) {
+    Start({.sites = sites, .gold = gold});
+    Wait(kFadeSeconds);
+    Player().SetGold(gold);
+    for (const SavedSite& site : std::span(sites).first(sites.size() - 1)) {
+      PlayerPrefsTools::SetData(PlayerPrefsTools::GetMineOffLine(site.id, Site(site.id).MainlandId),
+                                GameTools::GetTime() - kHour);
+    }
+  }
+
   void OpenMap() {
     Tap("MainView/GroupBottom/Right/btnMap");
     Wait(kFadeSeconds);
@@ -116,8 +127,7 @@ TEST_F(MapTest, TheSecondSiteIsOfferedAndBoughtAndPlayMovesThere) {
 }
 
 TEST_F(MapTest, TheIdleGoldOfASiteIsPaidOnceOnComingBack) {
-  Start({.sites = {Busy(1), Quiet(2)}, .gold = 0, .seconds_away = kHour});
-  Wait(kFadeSeconds);
+  StartAt({Busy(1), Quiet(2)}, 0);
   const double rate = NumericalFormula::GetScendGoldByMine(1, /*is_add_multiple=*/false);
   ASSERT_GT(rate, 0);
   Open<MapView>();
@@ -170,8 +180,7 @@ TEST_F(MapTest, AContinentNeedsEverySiteAndTheGoldOfTheOneBefore) {
 class MapVideoTest : public MapTest {
  protected:
   MapVideoTest() {
-    Start({.sites = {Busy(1), Busy(2), Busy(7), Quiet(6)}, .gold = 0, .seconds_away = kHour});
-    Wait(kFadeSeconds);
+    StartAt({Busy(1), Busy(2), Busy(7), Quiet(6)}, 0);
     OpenMap();
     OpenPanel("GroupCollect/btnCollect");
   }
@@ -215,6 +224,7 @@ TEST_F(MapVideoTest, TheBoostReachesEveryOpenSiteOfItsContinent) {
 
 TEST_F(MapTest, OnePanelIsOpenAtATimeAndEveryTextFitsInALateGame) {
   Start(LateGame());
+  Player().SetResetGameCount(15, 4);
   Open<MapView>();
   OpenPanel("GroupReset/btnReset");
   EXPECT_TRUE(Tappable("MapView/GroupReset/picBg/btnClose"));
@@ -280,11 +290,6 @@ class PrestigeTest : public MapTest {
   // Enough for the second step too.
   static constexpr double kGold = 1e19;
 
-  void StartAt(std::vector<SavedSite> sites) {
-    Start({.sites = std::move(sites), .gold = kGold});
-    Wait(kFadeSeconds);
-  }
-
   // Fails unless the first site has had all of one prestige or none of it.
   static bool HasHappened() {
     const bool counted = Player().GetResetGameCount(1) > 0;
@@ -297,7 +302,7 @@ class PrestigeTest : public MapTest {
 };
 
 TEST_F(PrestigeTest, TheCurrentSiteStartsAfreshOncePerConfirmation) {
-  StartAt({Quiet(1)});
+  StartAt({Quiet(1)}, kGold);
   Tap("MainView/GroupButton/Side/btnReset");
   Wait(kSlideSeconds);
   Tap("RestartGameView/picMask");
@@ -317,8 +322,7 @@ TEST_F(PrestigeTest, TheCurrentSiteStartsAfreshOncePerConfirmation) {
 }
 
 TEST_F(PrestigeTest, AnotherSiteIsPaidForInItsOwnGoldAndKeepsWhatItHadEarned) {
-  Start({.sites = {Busy(1), Quiet(6)}, .gold = kPrice, .seconds_away = kHour});
-  Wait(kFadeSeconds);
+  StartAt({Busy(1), Quiet(6)}, kPrice);
   Player().SetGold(0);
   const double idle = IdleGold(Site(1));
   OpenMap();
@@ -338,7 +342,7 @@ TEST_F(PrestigeTest, AnotherSiteIsPaidForInItsOwnGoldAndKeepsWhatItHadEarned) {
 }
 
 TEST_F(PrestigeTest, TheEndOfTheLadderOffersNothing) {
-  StartAt({{.prestiges = 5}});
+  StartAt({{.prestiges = 5}}, kGold);
   Open<RestartGameView>(1, true);
   Player().SetGold(1e99);
   EXPECT_TRUE(Visible("RestartGameView/GroupBackGround/objNone"));
@@ -357,7 +361,8 @@ class InterruptedPrestigeTest : public PrestigeTest,
 
 TEST_P(InterruptedPrestigeTest, HappensWhollyOrNotAtAll) {
   const auto [current_site, seconds, killed] = GetParam();
-  StartAt(current_site == 1 ? std::vector{Quiet(1)} : std::vector{Quiet(1), Quiet(current_site)});
+  StartAt(current_site == 1 ? std::vector{Quiet(1)} : std::vector{Quiet(1), Quiet(current_site)},
+          kGold);
   Open<RestartGameView>(1, false);
   Tap(kConfirm);
   Wait(seconds);

@@ -58,8 +58,8 @@ void Build(const SavedSite& site) {
   if (site.layers > 1) {
     prefs::SetOnce(GuideGameState::IsMinerLevelFive());
     prefs::SetOnce(GuideGameState::IsMinerLevelTen());
-    prefs::SetOnce(GuideGameState::UnlockSecondMiner);
   }
+  if (site.id > 1) prefs::SetOnce(GuideGameState::UnlockSecondMiner);
 }
 
 void FinishGuide() {
