@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "driver/driver.h"
+#include "economy/game_manager.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/asset_store.h"
 #include "engine/scene/template.h"
+#include "scenarios/scenario.h"
 #include "support/temp_folder.h"
 
 namespace deepworks {
@@ -14,7 +16,9 @@ namespace {
 constexpr int kSites = 15;
 constexpr int kSitesPerContinent = 5;
 constexpr int kLayers = 30;
+constexpr int kLayersPerStratum = 3;
 constexpr int kLevelBands = 8;
+constexpr double kFrameSeconds = 1.0 / 60;
 
 std::vector<std::string> TemplatesOf(std::string_view continent, std::string_view site) {
   std::vector<std::string> paths = {
@@ -65,6 +69,37 @@ TEST(SceneryTest, EverySiteHasItsTemplatesAndSpritesForAllLayers) {
       EXPECT_TRUE(assets.Load<Sprite>(path)) << path;
     }
     EXPECT_THAT(game.Problems(), testing::IsEmpty()) << site;
+  }
+}
+
+using SiteTourTest = test::Scenario;
+
+TEST_F(SiteTourTest, EverySiteDrawsItsTopMiddleAndBottomAndOnlyTheEmberCoastErupts) {
+  const std::string content = "MainView/Scroll View/Viewport/Content";
+  options.devices.size = {135, 240};
+  test::SavedGame saved{.sites = {}};
+  for (int n = 1; n <= kSites; ++n) saved.sites.push_back({.id = n, .layers = kLayers});
+  Start(saved);
+
+  for (int n = 1; n <= kSites; ++n) {
+    SCOPED_TRACE(n);
+    GameManager::Instance().ChangeMine(n, false);
+    FinishLoading();
+    ASSERT_EQ(GameTools::NowMineId(), n);
+    EXPECT_EQ(Visible(content + "/picBg/EF_huoshan01"), n >= 6 && n <= 10);
+    Game().Reveal(content + "/picBg");
+    Game().Play(kFrameSeconds);
+    for (const int layer : {kLayers / 2, kLayers}) {
+      const std::string row = fmt::format("{}/GroupMine/MineItem[{}]", content, layer - 1);
+      Game().Reveal(row);
+      Game().Play(kFrameSeconds);
+      const std::string cave =
+          fmt::format("Texture/Mainland{}/Mine{}/cave_{}", GameTools::NowMainlandId(), n,
+                      layer / kLayersPerStratum);
+      EXPECT_THAT(Game().Tree(row),
+                  testing::Contains(testing::Field(&driver::NodeInfo::sprite, cave)));
+    }
+    EXPECT_THAT(Problems(), testing::IsEmpty());
   }
 }
 
