@@ -8,6 +8,7 @@
 #include "economy/reward_screens.h"
 #include "framework/event_names.h"
 #include "framework/game_tools.h"
+#include "framework/guide.h"
 #include "framework/player_prefs_tools.h"
 #include "framework/saturate.h"
 #include "framework/saved_text.h"
@@ -21,7 +22,7 @@ namespace prefs = PlayerPrefsTools;
 
 constexpr int kOfferCount = 3;
 // The guide step that ends when the first expedition starts. It is done once for the whole game.
-constexpr int kStartExploreGuide = 13;
+constexpr int kStartExploreGuide = static_cast<int>(Guide::kStartExpedition);
 
 }  // namespace
 

@@ -200,7 +200,7 @@ void GameManager::Reload() {
   ClearGame();
   subscriptions_.push_back(
       Subscribe(EventNameList::OnApplicationQuit, this, &GameManager::RetryCommit));
-  LoadMask::Load([] { Engine::Current().LoadScene(scene::kStart); });
+  LoadMask::LoadScene(scene::kStart);
 }
 
 void GameManager::ClearGame() {

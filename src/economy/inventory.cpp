@@ -10,6 +10,7 @@
 #include "data/reward_modules.h"
 #include "economy/player_info.h"
 #include "economy/reward_screens.h"
+#include "engine/core/strings.h"
 #include "framework/event_names.h"
 #include "framework/game_tools.h"
 #include "framework/language/language_manager.h"
@@ -117,7 +118,7 @@ void Boosters::UseStrengthenItem(int id) {
       {.iconName = row.Icon,
        .titleName = LanguageManager::ToString(text::kBoosterStarted),
        .isDes = true,
-       .desInfo = row.Name + " " + LanguageManager::ToString(text::kBooster)},
+       .desInfo = fmt::format("{} {}", row.Name, Trim(LanguageManager::ToString(text::kBooster)))},
       {});
 
   int& seconds = DicUseStrengthenItem[row.Multiple];

@@ -9,6 +9,7 @@
 #include "economy/game_configs.h"
 #include "economy/numerical_formula.h"
 #include "economy/reward_screens.h"
+#include "engine/core/strings.h"
 #include "framework/game_tools.h"
 #include "framework/language/language_manager.h"
 #include "framework/resource_manager.h"
@@ -29,7 +30,8 @@ std::optional<int> MainlandOfCoin(int item_id) {
   return mainland;
 }
 
-std::string Text(int id) { return LanguageManager::ToString(id); }
+// Without the space that a text has for where it follows a number directly.
+std::string Text(int id) { return std::string(Trim(LanguageManager::ToString(id))); }
 
 WindowInfo Described(std::string title, std::string description) {
   return {.titleName = std::move(title), .isDes = true, .desInfo = std::move(description)};

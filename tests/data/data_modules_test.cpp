@@ -75,6 +75,9 @@ TEST_F(DataModules, AMalformedCellIsLoggedAndTheRestOfItsRowKept) {
   EXPECT_EQ(levels.GetDataByLevel(1)->WorkerAbility(), 0);
   EXPECT_EQ(levels.GetDataByLevel(1)->LevelUpSpend(), 2.5e30);
   EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("1,5")));
+
+  LogMalformedCell("1\n\xFF" + std::string(5000, 'x'));
+  EXPECT_THAT(TakeProblems(), ElementsAre(testing::ContainsRegex("\"1[?][?]x{37}\"$")));
 }
 
 TEST_F(DataModules, RepeatedKeysAreToldApartByTheirGroup) {

@@ -206,7 +206,7 @@ TEST_F(PlayerRecord, BoostersOfOneMultipleAddUpUntilOneIsEndless) {
   Player().UseStrengthenItem(3003);
   EXPECT_EQ(prefs::GetString(prefs::PlayerInfo_StrengthenItem), "3002,0;3001,0;");
   ASSERT_THAT(shown.windows, SizeIs(3));
-  EXPECT_EQ(shown.windows[0].desInfo, "Hour " + Text(text::kBooster));
+  EXPECT_EQ(shown.windows[0].desInfo, "Hour Booster");
 
   Player().SetDoubleIncomeTime(1);
   EXPECT_EQ(Player().AllMultiple(), 14) << "the base, the endless 10 and double income";
@@ -233,7 +233,8 @@ TEST_F(PlayerRecord, RewardsAreGrantedAndShown) {
   EXPECT_EQ(closed, 1);
 
   Player().AddReward(RewardType::Diamond, 0, 7, true);
-  EXPECT_EQ(shown.windows.back().desInfo, "x7 " + Text(text::kDiamonds));
+  EXPECT_EQ(shown.windows.back().desInfo, "x7 Diamonds");
+  EXPECT_EQ(shown.windows.back().titleName, "Diamonds");
   EXPECT_THAT(shown.money, ElementsAre(Pair(CurrencyType::Gold, 1200),
                                        Pair(CurrencyType::Diamond, std::nullopt)));
 

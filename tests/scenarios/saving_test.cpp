@@ -3,6 +3,7 @@
 #include "economy/numerical_formula.h"
 #include "economy/owed_action.h"
 #include "framework/guide_game_state.h"
+#include "framework/views/load_mask.h"
 #include "scenarios/bare_game.h"
 #include "support/full_disk.h"
 
@@ -204,6 +205,10 @@ TEST_F(SavingTest, AChangeOfSiteHoldsWhateverHappensDuringItsFade) {
         Manager().LoadGame();
         FinishLoading();
         EXPECT_GE(paid.back().seconds, kHour);
+      },
+      [&] {
+        LoadMask::Load([] { ADD_FAILURE() << "a screen's fade replaced the reload's"; });
+        FinishLoading();
       },
   };
   for (const auto& interrupt : interruptions) {

@@ -21,7 +21,13 @@ void LoadMask::Load(std::function<void()> callBack) {
   instance->Play(std::move(callBack));
 }
 
+void LoadMask::LoadScene(int number) {
+  Load([number] { Engine::Current().LoadScene(number); });
+  instance->leavesScene_ = true;
+}
+
 void LoadMask::Play(std::function<void()> callBack) {
+  if (leavesScene_) return;
   Owner().MoveToLast();
   callBack_ = std::move(callBack);
   isPlay_ = true;

@@ -13,6 +13,8 @@ class LoadMask : public Component {
   // Fades to black, runs the call-back there, and fades back.
   static void Load(std::function<void()> callBack);
 
+  // The same, to load a scene. The old one is torn down by then, so no other fade replaces this.
+  static void LoadScene(int number);
   // Starts again from transparent. A call-back that has not run yet is dropped.
   void Play(std::function<void()> callBack);
   // Runs the pending call-back, if there is one.
@@ -33,6 +35,7 @@ class LoadMask : public Component {
   bool isPlay_ = false;
   // In the darkening half.
   bool isAdd_ = false;
+  bool leavesScene_ = false;
   float alpha_ = 1;
 };
 

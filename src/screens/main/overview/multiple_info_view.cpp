@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/core/strings.h"
 #include "framework/game_tools.h"
 #include "framework/language/language_manager.h"
 #include "framework/views/rows.h"
@@ -44,7 +45,7 @@ std::vector<Boost> RunningBoosts(const Playerinfo& player) {
 }
 
 std::string MultipleText(float multiple, int text_id) {
-  return fmt::format("{:.1f}x {}", multiple, LanguageManager::ToString(text_id));
+  return fmt::format("{:.1f}x {}", multiple, Trim(LanguageManager::ToString(text_id)));
 }
 
 std::string VideoBoostText(float multiple) {
