@@ -67,9 +67,9 @@ void LoadingView::ListenToDocument(std::string_view button, const std::string& u
 
 void LoadingView::StartGame() {
   GameManager::SetNormalFont(Child<Label>("normalFont")->GetFont());
-  GameManager::Instance().GameStart();
+  const bool started = GameManager::Instance().GameStart();
   picLogo_->SetSprite(ResourceManager::LoadTexture(LogoName()));
-  LoadScene();
+  if (started) LoadScene();
 }
 
 void LoadingView::OnBtnGdprClick() {

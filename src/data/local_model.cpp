@@ -1,5 +1,6 @@
 #include "data/local_model.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -29,6 +30,10 @@ void LocalModelBase::ReadFromFile(std::string_view table, const TableLoader& loa
 
 void LocalModelBase::WarnOfMissingKey(std::string_view table, int key) {
   engine::LogWarning("LocalModels.ModelImpl.{}ModelImpl find element Error key = {}", table, key);
+}
+
+bool LocalModelManager::IsComplete() const {
+  return std::ranges::all_of(models_, [](const auto& entry) { return entry.second->IsComplete(); });
 }
 
 }  // namespace deepworks

@@ -107,6 +107,9 @@ class LocalModelManager {
     return static_cast<const Model&>(*model);
   }
 
+  // Whether every table that was asked for was read whole.
+  bool IsComplete() const;
+
  private:
   TableLoader load_;
   std::map<std::type_index, std::unique_ptr<LocalModelBase>> models_;

@@ -5,6 +5,7 @@
 
 #include "data/data_module_manager.h"
 #include "data/progress_modules.h"
+#include "data/table_health.h"
 #include "economy/game_screens.h"
 #include "economy/idle_gold.h"
 #include "economy/numerical_formula.h"
@@ -94,7 +95,7 @@ GameManager::GameManager() {
   prefs::ToDay();
 }
 
-void GameManager::GameStart() {
+bool GameManager::GameStart() {
   // The last chance before loading changes the preferences.
   RetryCommit();
   phase_ = Phase::kLoading;
@@ -103,9 +104,15 @@ void GameManager::GameStart() {
   RecordStart();
   CreateGameTimer();
   RegisterEvent();
+  if (!AreTablesPlayable()) {
+    LogError("The game's tables are damaged. Please install it again; the saved game is safe.");
+    CancelEvent();
+    return false;
+  }
   InitData();
   CreateServices();
-  PlaySoundManager::Instance->PlayMusic("BGM", GameTools::NowMainlandId());
+  PlaySoundManager::Instance->PlayMusic(sound::kMusic, GameTools::NowMainlandId());
+  return true;
 }
 
 void GameManager::CreateGameTimer() {

@@ -34,8 +34,9 @@ class GameManager : public Singletons<GameManager>, public Tracked {
  public:
   GameManager();
 
-  // Rebuilds the whole state from the preferences. The loading screen follows.
-  void GameStart();
+  // Rebuilds the whole state from the preferences. The loading screen follows, unless the tables
+  // are too damaged to play: then this gives false, and the saved game is left alone.
+  bool GameStart();
 
   // For the main screen, which pays the income in the same frame: as it opens, and when asked at a
   // resume. An absence is handed out once. The first call after a start begins the checkpoints.

@@ -150,6 +150,7 @@ TEST_F(PackerTest, RefusesAFaultyCellAndSaysWhere) {
       {"box_item_item", 2, "BoxDes", "1,0,1;1,1,1;1,2,1", "the panel shows at most"},
       {"box_item_item", 2, "ID", "2999", "BoxItem_Item has no row 2001", ": ID"},
       {"strengthen_item_item", 2, "ID", "3999", "has no row 3001", ": ID"},
+      {"shop_config", 2, "ID", "99", "Shop_Config has no row 1", ": ID"},
       {"box_item_result_item", 2, "ID", "1", "has no row 1000", ": ID"},
       {"box_item_result_item", 2, "BoxInfo", "9,1", "RoleCard_Item has no row 9"},
       {"role_card_item", 2, "Actor", "1", "at most 10 cards", ": Actor"},

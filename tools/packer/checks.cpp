@@ -11,6 +11,7 @@
 #include "data/cells.h"
 #include "data/fixed_ids.h"
 #include "data/types.h"
+#include "services/store/offers.h"
 
 namespace packer {
 namespace {
@@ -29,7 +30,10 @@ constexpr int kGuaranteedLines = 2;
 constexpr std::array kStarterCards = {1001, 1011, 1021};
 constexpr std::array kDailyChests = {2001, 2002, 2004};
 constexpr int kDailyBooster = 3001;
-constexpr int kDailyResearchCoin = 4003;
+constexpr std::array kResearchCoins = {4003, 4004, 4005};
+constexpr std::array kGifts = {offer::kLimitedTimeGift, offer::kDiamondGift,
+                               offer::kBoosterGift,     offer::kChestGift,
+                               offer::kRewardBoxGift,   offer::kResearchGift};
 
 // Marks the item or the count of an expedition's reward as drawn.
 constexpr int kLeftToChance = -1;
@@ -167,7 +171,9 @@ class Checker {
     for (const int id : kStarterCards) RequireId<RoleCard_Item>(id);
     for (const int id : kDailyChests) RequireId<BoxItem_Item>(id);
     RequireId<StrengthenItem_Item>(kDailyBooster);
-    RequireId<Item_Item>(kDailyResearchCoin);
+    for (const int id : kResearchCoins) RequireId<Item_Item>(id);
+    for (int id = 1; id <= offer::kLastDiamondPack; ++id) RequireId<Shop_Config>(id);
+    for (const int id : kGifts) RequireId<Shop_Config>(id);
     RequireId<BoxItemResult_Item>(kGuideBoxResultId);
     RequireId<Explore_Item>(kGuideExploreId);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "engine/engine.h"
 #include "framework/views/tiers.h"
 #include "framework/views/view_manager.h"
 

@@ -9,7 +9,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "engine/core/strings.h"
 #include "framework/game_tools.h"
 #include "framework/language/language_manager.h"
 #include "framework/views/rows.h"

@@ -1,0 +1,82 @@
+// The whole game, screens included, on damaged tables and damaged saved games.
+
+#include <filesystem>
+#include <fstream>
+
+#include "economy/game_manager.h"
+#include "engine/preferences.h"
+#include "framework/player_prefs_tools.h"
+#include "scenarios/scenario.h"
+#include "support/stage.h"
+
+namespace deepworks::test {
+namespace {
+
+namespace prefs = PlayerPrefsTools;
+using testing::Contains;
+using testing::HasSubstr;
+
+class DamageTest : public Scenario {
+ protected:
+  static std::string Table(const std::string& path) {
+    std::ifstream file(AssetDir() + "/" + path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+  }
+};
+
+TEST_F(DamageTest, TablesThatHaveLostRowsStopAtTheLoadingAndLeaveTheSavedGameAlone) {
+  using Damage = void (*)(std::string&);
+  const Damage cut = [](std::string& bytes) { bytes.resize(bytes.size() / 8); };
+  const Damage no_rows = [](std::string& bytes) { bytes.assign(4, '\0'); };
+  const Damage first_key = [](std::string& bytes) { bytes[9] = 99; };
+  const Damage site_list = [](std::string& bytes) { bytes[bytes.find("1,2,3") + 2] = '-'; };
+  const std::pair<std::string, Damage> cases[] = {
+      {"Mine_Item", cut},           {"Administrators_Item", cut},
+      {"RoleCard_Item", no_rows},   {"MineLayerInfo_Item", no_rows},
+      {"Mainland_Item", site_list}, {"ElevatorWorker_Item", first_key}};
+
+  Prepare(MiddleGame());
+  Launch();
+  const std::string sites = prefs::GetString(prefs::MineData);
+  for (const auto& [table, damage] : cases) {
+    SCOPED_TRACE(table);
+    const TempFolder overlay;
+    const std::string path = "Pack/ExcelData/" + table;
+    std::string bytes = Table(path);
+    damage(bytes);
+    overlay.Write(path, bytes);
+    options.game.asset_overlays = {overlay.Path()};
+    Launch();
+    Wait(2);
+    Away(60);
+    EXPECT_FALSE(GameManager::Instance().IsPlaying());
+    EXPECT_THAT(Problems(), Contains(HasSubstr("tables are damaged")));
+    Quit();
+  }
+  options.game.asset_overlays.clear();
+  Launch();
+  EXPECT_EQ(prefs::GetString(prefs::MineData), sites);
+  FinishLoading();
+}
+
+TEST_F(DamageTest, AnUnreadableEntryCostsOnlyItselfAndTheFileFromBeforeIsKept) {
+  Prepare({.sites = {{.layers = 3, .managers = true}}, .gold = 1e6, .diamonds = 77});
+  Launch();
+  prefs::SetData(prefs::PlayerInfo_GoldByMain(1), "lots");
+  Game().GetEngine().Prefs().Commit();
+  Start();
+  EXPECT_THAT(Problems(), testing::ElementsAre(HasSubstr("PlayerInfo_Gold_1_")));
+  EXPECT_EQ(Player().Diamond(), 77);
+  EXPECT_TRUE(Visible("MainView"));
+  Restart();
+
+  const TempFolder before;
+  std::filesystem::copy(options.devices.data_folder / "preferences.kept-1.db",
+                        before.Path() / "preferences.db");
+  Quit();
+  const driver::Driver kept({.devices = {.data_folder = before.Path()}});
+  EXPECT_EQ(prefs::GetString(prefs::PlayerInfo_GoldByMain(1)), "lots");
+}
+
+}  // namespace
+}  // namespace deepworks::test
