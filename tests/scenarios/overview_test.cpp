@@ -108,7 +108,7 @@ TEST_F(OverviewTest, TheBreakdownListsWhatRunsAndDropsWhatRunsOut) {
   Open<MultipleInfoView>();
   EXPECT_THAT(
       Breakdown(),
-      ElementsAre("4.0x Booster", "Forever", "10.0x  Booster", testing::_, "2.0x base income",
+      ElementsAre("4.0x Booster", "Forever", "10.0x Booster", testing::_, "2.0x base income",
                   "Forever", "2.0x video boost at Amber Hollow", testing::_, "18.0x in total"));
   EXPECT_THAT(Overflowing("MultipleInfoView"), IsEmpty());
 
