@@ -54,7 +54,7 @@ class LateGame {
   test::TempFolder folder_;
   platform::SqlitePreferenceFile file_{folder_.Path()};
   Process process_{{fakes_.graphics, fakes_.audio, fakes_.http, fakes_.bridge, fakes_.host,
-                    fakes_.clock, fakes_.random, file_},
+                    fakes_.clock, fakes_.random, file_, fakes_.store},
                    {.asset_roots = {ASSET_DIR}}};
 };
 
