@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/data_module_manager.h"
+#include "data/fixed_ids.h"
 #include "data/local_model.h"
 #include "data/production_modules.h"
 #include "data/progress_modules.h"
@@ -33,10 +34,9 @@ bool IsEverySitePlaced() {
   return placed == GetDataModule<MineDataModule>()->listData.size() && GameTools::GetNowMine();
 }
 
-bool HasEveryActorACard() {
-  const auto& cards = GetDataModule<RoleCardDataModule>()->listData;
-  return std::ranges::all_of(kActorTypes, [&cards](ActorType actor) {
-    return std::ranges::count(cards, actor, &RoleCardDataItem::ActorType) > 0;
+bool HasStarterCards() {
+  return std::ranges::all_of(kStarterCards, [](int id) {
+    return GetDataModule<RoleCardDataModule>()->GetDataByID(id) != nullptr;
   });
 }
 
@@ -50,7 +50,7 @@ bool AreTablesPlayable() {
          IsNumbered<WarehouseWorkerDataModule>(&WorkerLevelRow::Level) &&
          IsNumbered<MineDataModule>(&Mine_Item::ID) &&
          IsNumbered<MainlandDataModule>(&Mainland_Item::ID) && IsEverySitePlaced() &&
-         HasEveryActorACard();
+         HasStarterCards();
 }
 
 }  // namespace deepworks

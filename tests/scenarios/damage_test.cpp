@@ -32,7 +32,7 @@ TEST_F(DamageTest, TablesThatHaveLostRowsStopAtTheLoadingAndLeaveTheSavedGameAlo
   const Damage site_list = [](std::string& bytes) { bytes[bytes.find("1,2,3") + 2] = '-'; };
   const std::pair<std::string, Damage> cases[] = {
       {"Mine_Item", cut},           {"Administrators_Item", cut},
-      {"RoleCard_Item", no_rows},   {"MineLayerInfo_Item", no_rows},
+      {"RoleCard_Item", first_key}, {"MineLayerInfo_Item", no_rows},
       {"Mainland_Item", site_list}, {"ElevatorWorker_Item", first_key}};
 
   Prepare(MiddleGame());

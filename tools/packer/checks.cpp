@@ -27,7 +27,6 @@ constexpr int kChanceLines = 1;
 constexpr int kGuaranteedLines = 2;
 
 // The rows that the game's constants name.
-constexpr std::array kStarterCards = {1001, 1011, 1021};
 constexpr std::array kDailyChests = {2001, 2002, 2004};
 constexpr int kDailyBooster = 3001;
 constexpr std::array kResearchCoins = {4003, 4004, 4005};

@@ -2,9 +2,9 @@
 
 #include <glm/geometric.hpp>
 
+#include "data/fixed_ids.h"
 #include "data/upgrade_modules.h"
 #include "economy/administrators.h"
-#include "economy/fixed_map.h"
 #include "economy/player_info.h"
 #include "engine/animation/tween.h"
 #include "engine/core/time.h"
@@ -16,12 +16,6 @@ namespace {
 
 // The scale at which a figure has its own size.
 constexpr float kFigureScale = 26;
-
-constexpr auto kStarterCards = MapOf<ActorType, int>({
-    {ActorType::MiningArea, 1001},
-    {ActorType::ElevatorWorker, 1011},
-    {ActorType::WarehouseWorker, 1021},
-});
 
 }  // namespace
 
@@ -44,7 +38,7 @@ void SiteWorker::StopWork() {
   SetIsWorker(false);
 }
 
-int SiteWorker::StarterCard(ActorType actor) { return kStarterCards[actor]; }
+int SiteWorker::StarterCard(ActorType actor) { return kStarterCards[static_cast<int>(actor)]; }
 
 const RoleCard_Item& SiteWorker::Look() const { return roleData_->DataTemp()->Data; }
 
