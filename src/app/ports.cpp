@@ -17,6 +17,7 @@
 #include "screens/main/home/main_view.h"
 #include "screens/main/home/site_column.h"
 #include "screens/main/map/map_view.h"
+#include "screens/shop/daily/daily_box_view.h"
 #include "screens/shop/rewards/fly_reward_view.h"
 #include "screens/shop/rewards/offline_reward_view.h"
 #include "screens/upgrade/boosters/strengthen_item_view.h"
@@ -105,7 +106,7 @@ struct Screens : GameScreens {
       case ADTrigger::FlyReward:
         return Tell<FlyRewardView>(&FlyRewardView::DoReward, false);
       case ADTrigger::DailyVideoBox:
-        return;
+        return Tell<DailyBoxView>(&DailyBoxView::DoReward);
       case ADTrigger::ActorLevelUp:
         return Tell<LevelUpView>(&LevelUpView::DoReward);
       case ADTrigger::FlyRewardDiamon:

@@ -86,6 +86,7 @@ inline constexpr char IsBuyDiamondGift[] = "IsBuyDiamondGift";
 inline constexpr char DiamondGiftDay[] = "DiamondGiftDay";
 
 // Prefixes that are followed by ToDay().
+inline constexpr char DailyBonusDiamondDay[] = "DailyBonusDiamondDay";
 inline constexpr char IsBuyRewardBoxItemGift[] = "IsBuyRewardBoxItemGift";
 inline constexpr char IsCanBuyRewardBoxGift[] = "IsCanBuyRewardBoxGift";
 inline constexpr char RewardBoxItemGiftTime[] = "RewardBoxItemGiftTime";

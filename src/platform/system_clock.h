@@ -13,7 +13,7 @@ class SystemClock final : public engine::Clock {
   static engine::WallTime RealNow();
 
   engine::WallTime Now() const override { return held_ ? *held_ : RealNow(); }
-  std::chrono::seconds UtcOffset() const override;
+  std::chrono::seconds UtcOffsetAt(engine::WallTime time) const override;
 
   void HoldAt(engine::WallTime time) { held_ = time; }
 

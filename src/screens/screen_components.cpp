@@ -3,6 +3,7 @@
 #include "screens/common/gesture.h"
 #include "screens/main/guide/guide_finger.h"
 #include "screens/main/guide/guide_manager.h"
+#include "screens/main/home/day_checks.h"
 #include "screens/main/home/flying_reward.h"
 #include "screens/main/home/main_buttons.h"
 #include "screens/main/home/main_view.h"
@@ -15,6 +16,10 @@
 #include "screens/main/overview/multiple_info_view.h"
 #include "screens/main/settings/language_view.h"
 #include "screens/main/settings/setting_view.h"
+#include "screens/shop/daily/daily_box_view.h"
+#include "screens/shop/daily/daily_diamond_view.h"
+#include "screens/shop/daily/daily_reward_item.h"
+#include "screens/shop/daily/daily_reward_view.h"
 #include "screens/shop/rewards/fly_reward_view.h"
 #include "screens/shop/rewards/money_animation_view.h"
 #include "screens/shop/rewards/offline_reward_view.h"
@@ -40,7 +45,8 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
   registry.Register<Gesture>();
   registry.Register<MapView, MapGroupGold, GroupCollectItem, CollectItem>();
   registry.Register<RestartGameView, ResetGameItem>();
-  registry.Register<MainView, TopBar, SiteColumn, MainButtons, FlyingReward>();
+  registry.Register<MainView, TopBar, SiteColumn, MainButtons, FlyingReward, DayChecks>();
+  registry.Register<DailyRewardView, DailyRewardItem, DailyDiamondView, DailyBoxView>();
   registry.Register<WindownBoxView, MoneyAnimationView, OffLineRewardView, FlyRewardView>();
   registry.Register<LevelUpView, LevelUpItemValue, PressLevelUp>();
   registry.Register<AdministratorsView, AdministratorsItem, IdleManagers, GroupSellView>();

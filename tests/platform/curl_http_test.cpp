@@ -55,7 +55,7 @@ TEST_F(CurlHttpTest, SendsNothingToAServerThatItCannotVerify) {
   EXPECT_THAT(secure_.Requests(), testing::IsEmpty());
 }
 
-TEST_F(CurlHttpTest, AFailureGivesItsReasonAndNoBody) {
+TEST_F(CurlHttpTest, AFailureGivesItsReasonAndNoBodyButAnErrorPage) {
   plain_.Serve("/exposed", "secret");
   plain_.Redirect("/up", secure_.Url("/down"));
   secure_.Redirect("/down", plain_.Url("/exposed"));
@@ -79,7 +79,7 @@ TEST_F(CurlHttpTest, AFailureGivesItsReasonAndNoBody) {
   for (const auto& [url, reason] : cases) {
     const auto reply = Fetch(url, trusting_);
     EXPECT_THAT(reply.error, HasSubstr(reason)) << url;
-    EXPECT_EQ(reply.body, "") << url;
+    EXPECT_EQ(reply.body, url.ends_with("/broken") ? "Sorry" : "") << url;
   }
   EXPECT_THAT(plain_.Requests(), testing::Not(testing::Contains("/exposed")));
 }

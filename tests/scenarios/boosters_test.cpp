@@ -106,7 +106,7 @@ TEST_F(BoosterScreen, AnEndlessBoosterStaysEndless) {
   StartWith({kFourfoldForever, kFourfoldForAnHour});
   Use(0);
   Use(0);
-  Restart(100000);
+  Restart(10000);
   OpenBoosters();
   EXPECT_EQ(Text(Running(0) + "/picTimeBg/lblTime"), "Forever");
   EXPECT_EQ(Text(kTotal), "=x4");

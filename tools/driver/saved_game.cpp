@@ -68,6 +68,12 @@ void FinishGuide() {
   }
 }
 
+void FinishDay(std::chrono::seconds time) {
+  const std::string date = GameTools::DateText(time.count());
+  prefs::SetData(prefs::LoginDay + date, 1);
+  prefs::SetData(fmt::format("{}ToDay_{}", prefs::DailyBonusDiamondDay, date), 1);
+}
+
 // So many of everything that can be collected, and of one card in so many.
 void GiveCollections(int count, int card_step) {
   Playerinfo& player = Playerinfo::Instance();
@@ -139,6 +145,7 @@ void Prepare(const platform::HeadlessOptions& devices, const SavedGame& game) {
     QuitTimes::Stamp();
   }
   player.SetDiamond(game.diamonds);
+  if (game.daily_done) FinishDay(devices.clock);
   for (const std::string& flag : game.flags) prefs::SetOnce(flag);
   if (game.adjust) game.adjust();
 

@@ -32,6 +32,8 @@ struct SavedGame {
   std::optional<double> gold;
   int diamonds = 0;
   bool guide_done = true;
+  // The first start finds its date counted and its bonus taken, so that neither pops up.
+  bool daily_done = true;
   // Further boolean preferences that are set.
   std::vector<std::string> flags;
   // How long ago every site was left.

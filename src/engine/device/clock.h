@@ -15,8 +15,9 @@ class Clock {
   virtual ~Clock() = default;
 
   virtual WallTime Now() const = 0;
-  // What the local time is ahead of UTC.
-  virtual std::chrono::seconds UtcOffset() const = 0;
+  // What the local time is ahead of UTC, at that moment and now.
+  virtual std::chrono::seconds UtcOffsetAt(WallTime time) const = 0;
+  std::chrono::seconds UtcOffset() const { return UtcOffsetAt(Now()); }
 };
 
 // A clock that moves only when it is told to, for play without a window.
@@ -27,7 +28,7 @@ class ManualClock final : public Clock {
   WallTime Now() const override {
     return start_ + std::chrono::floor<std::chrono::microseconds>(steps_);
   }
-  std::chrono::seconds UtcOffset() const override { return {}; }
+  std::chrono::seconds UtcOffsetAt(WallTime) const override { return {}; }
 
   // Moves forwards or backwards.
   void Advance(std::chrono::microseconds by) { start_ += by; }

@@ -10,8 +10,8 @@ namespace engine {
 struct HttpReply {
   bool Succeeded() const { return error.empty(); }
 
-  // Why there is no body: no connection, an untrusted certificate, an error status, a time-out or
-  // a reply over the size limit.
+  // Why it failed: no connection, an untrusted certificate, an error status, a time-out or a reply
+  // over the size limit. Of these only an error status can come with a body.
   std::string error;
   std::string body;
 };

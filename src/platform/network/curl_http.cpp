@@ -91,8 +91,7 @@ class Transfer {
     long status = 0;
     curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
     const bool successful = status >= 200 && status < 300;
-    if (!successful) return Failure(fmt::format("status {}", status));
-    return {.body = std::move(body_)};
+    return {.error = successful ? "" : fmt::format("status {}", status), .body = std::move(body_)};
   }
 
   std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi_{curl_multi_init(), curl_multi_cleanup};

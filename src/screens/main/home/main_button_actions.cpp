@@ -8,11 +8,15 @@
 #include "framework/play_sound_manager.h"
 #include "framework/views/load_mask.h"
 #include "framework/views/view_manager.h"
+#include "screens/main/home/day_checks.h"
 #include "screens/main/home/main_buttons.h"
+#include "screens/main/home/main_view.h"
 #include "screens/main/map/map_view.h"
 #include "screens/main/overview/mine_over_view.h"
 #include "screens/main/overview/multiple_info_view.h"
 #include "screens/main/settings/setting_view.h"
+#include "screens/shop/daily/daily_box_view.h"
+#include "screens/shop/daily/daily_diamond_view.h"
 #include "screens/upgrade/boosters/strengthen_item_view.h"
 #include "screens/upgrade/prestige/restart_game_view.h"
 #include "services/ridor_sdk_util.h"
@@ -54,7 +58,7 @@ void OnBtnPropClick() {
   Guides().StartGuide(Guide::kUseBooster, false);
 }
 
-void OnBtnDailyRewardClick() {}
+void OnBtnDailyRewardClick() { MainView::Current()->Days().GetServerTime(true); }
 
 void OnBtnBoxClick() {}
 
@@ -64,7 +68,10 @@ void OnBtnResetGameClick() {
 
 void OnBtnNewUserGiftClick() {}
 
-void OnBtnDiamondGiftClick() {}
+void OnBtnDiamondGiftClick() {
+  ViewManager::Instance().OpenView<DailyDiamondView>(MainView::Current()->Days().NowDay(),
+                                                     DailyDiamondView::DiamondType::DiamondGift);
+}
 
 void OnBtnSettingClick() { ViewManager::Instance().OpenView<SettingView>(); }
 
@@ -72,7 +79,7 @@ void OnBtnExploreClick() { RidorSdkUtil::GetInstance().LogEvent(RidorSdkUtil::Cl
 
 void OnBtnMultipleInfoClick() { ViewManager::Instance().OpenView<MultipleInfoView>(); }
 
-void OnBtnBoxRewardClick() {}
+void OnBtnBoxRewardClick() { ViewManager::Instance().OpenView<DailyBoxView>(); }
 
 void OnBtnFbShareClick() {}
 

@@ -1,7 +1,5 @@
 #include "screens/main/home/main_buttons.h"
 
-#include <fmt/core.h>
-
 #include "data/data_module_manager.h"
 #include "data/production_modules.h"
 #include "data/progress_modules.h"
@@ -14,23 +12,18 @@
 #include "framework/language/language_manager.h"
 #include "framework/resource_manager.h"
 #include "screens/main/home/layer_flags.h"
+#include "screens/shop/daily/daily_chests.h"
 
 namespace deepworks {
 namespace {
 
 namespace prefs = PlayerPrefsTools;
 
-constexpr int kVideoChestsADay = 2;
-
 std::string_view ShopIcon() {
   const LanguageType language = LanguageManager::NowLanguage();
   const bool chinese =
       language == LanguageType::Chinese || language == LanguageType::Traditionalchinese;
   return chinese ? "UI_Icon_ZJM01B" : "UI_Icon_ZJM01";
-}
-
-std::string KeyOfToday(std::string_view prefix) {
-  return fmt::format("{}_{}", prefix, GameTools::DateText(GameTools::GetTime()));
 }
 
 }  // namespace
@@ -127,14 +120,9 @@ void MainButtons::RefreshLimitedTimeGift() {
 
 void MainButtons::RefreshDailyBoxes() {
   if (!Guides().CheckGuidePlay(Guide::kOpenChest)) return;
-  Playerinfo& player = Playerinfo::Instance();
-  const bool videos_done =
-      prefs::GetInt(KeyOfToday(prefs::DailyVideoBoxCollectCount)) >= kVideoChestsADay;
-  const bool free_done = prefs::GetBool(KeyOfToday(prefs::DailyFreeBoxIsCollect));
-  player.SetIsCanBuyRewardBoxGift(videos_done);
-  const bool gift_on_offer = GameConfigs::IsOpenPurchase() && !player.IsBuyRewardBoxItemGift() &&
-                             player.RewardBoxItemGiftTime() > 0;
-  OnDailyBoxReward(!videos_done || !free_done || gift_on_offer);
+  const DailyChests today;
+  Playerinfo::Instance().SetIsCanBuyRewardBoxGift(today.VideoChestsLeft() == 0);
+  OnDailyBoxReward(today.IsAnythingLeft());
 }
 
 void MainButtons::OnBoxCountChange() {

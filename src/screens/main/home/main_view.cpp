@@ -5,6 +5,7 @@
 #include "framework/player_prefs_tools.h"
 #include "framework/views/view_manager.h"
 #include "framework/widgets/camera_anchor.h"
+#include "screens/main/home/day_checks.h"
 #include "screens/main/home/flying_reward.h"
 #include "screens/main/home/layer_flags.h"
 #include "screens/main/home/main_buttons.h"
@@ -28,6 +29,7 @@ void MainView::OnOpen(const ViewArgs& values) {
   column_->CheckRefreshMines();
   column_->CheckBtnDownAndUp();
   buttons_->Refresh();
+  day_checks_->Start();
 
   Guides().StartGuide(Guide::kOpenFirstLayer, false);
   if (HasOpenedLayer(layer_flag::kChests) && !Guides().CheckGuidePlay(Guide::kSelectRoleCard)) {
@@ -41,11 +43,14 @@ void MainView::StopWork() { column_->StopWork(); }
 
 void MainView::RewardTwnEnd() { flying_reward_->RewardTwnEnd(); }
 
+void MainView::ServerTimeByDiamond() { day_checks_->GetServerTimeByDiamond(); }
+
 void MainView::InitView() {
   top_bar_ = Child<TopBar>("GroupTop");
   column_ = Child<SiteColumn>("Scroll View");
   buttons_ = Child<MainButtons>("");
   flying_reward_ = Child<FlyingReward>("GroupButton");
+  day_checks_ = Child<DayChecks>("");
 }
 
 void MainView::RegisterEvent() {

@@ -7,6 +7,7 @@
 
 namespace deepworks {
 
+class DayChecks;
 class FlyingReward;
 class MainButtons;
 class SiteColumn;
@@ -23,12 +24,15 @@ class MainView : public ViewBase {
   // The rows and panels of the site.
   SiteColumn& Column() const { return *column_; }
   MainButtons& Buttons() const { return *buttons_; }
+  DayChecks& Days() const { return *day_checks_; }
 
   // Pays for the time away from the site, as the screen opens and at a resume.
   void CheckOfflineReward();
   void StopWork();
   // Starts the count towards the next flying reward again.
   void RewardTwnEnd();
+  // Finds out whether today's share of the diamond gift is due.
+  void ServerTimeByDiamond();
 
  private:
   void InitView() override;
@@ -41,6 +45,7 @@ class MainView : public ViewBase {
   SiteColumn* column_ = nullptr;
   MainButtons* buttons_ = nullptr;
   FlyingReward* flying_reward_ = nullptr;
+  DayChecks* day_checks_ = nullptr;
 };
 
 }  // namespace deepworks
