@@ -18,9 +18,11 @@
 #include "screens/main/home/site_column.h"
 #include "screens/main/map/map_view.h"
 #include "screens/shop/daily/daily_box_view.h"
+#include "screens/shop/rewards/double_view.h"
 #include "screens/shop/rewards/fly_reward_view.h"
 #include "screens/shop/rewards/offline_reward_view.h"
 #include "screens/upgrade/boosters/strengthen_item_view.h"
+#include "screens/upgrade/expeditions/explore_view.h"
 #include "screens/upgrade/level_up/level_up_view.h"
 #include "screens/upgrade/managers/administrators_view.h"
 #include "screens/upgrade/managers/group_sell_view.h"
@@ -78,7 +80,7 @@ struct Screens : GameScreens {
   void DeliverVideo(const VideoReward& video) override {
     switch (video.placement) {
       case ADTrigger::DoubleUp:
-        return;
+        return Tell<DoubleView>(&DoubleView::DoReward);
       case ADTrigger::UnlockMineLayer:
         if (Column()) Column()->groupObs->DoReward();
         return;
@@ -91,7 +93,7 @@ struct Screens : GameScreens {
       case ADTrigger::MapCollect:
         return Tell<MapView>(&MapView::DoRewardCollect, video.argument.value());
       case ADTrigger::Explore:
-        return;
+        return Tell<ExploreView>(&ExploreView::DoReward);
       case ADTrigger::ElevatorAdminCD:
         if (Column()) Column()->groupElevator->DoReward(ActorType::ElevatorWorker);
         return;

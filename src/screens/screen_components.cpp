@@ -16,16 +16,19 @@
 #include "screens/main/overview/multiple_info_view.h"
 #include "screens/main/settings/language_view.h"
 #include "screens/main/settings/setting_view.h"
+#include "screens/main/settings/share_view.h"
 #include "screens/shop/daily/daily_box_view.h"
 #include "screens/shop/daily/daily_diamond_view.h"
 #include "screens/shop/daily/daily_reward_item.h"
 #include "screens/shop/daily/daily_reward_view.h"
+#include "screens/shop/rewards/double_view.h"
 #include "screens/shop/rewards/fly_reward_view.h"
 #include "screens/shop/rewards/money_animation_view.h"
 #include "screens/shop/rewards/offline_reward_view.h"
 #include "screens/shop/rewards/window_box_view.h"
 #include "screens/upgrade/boosters/booster_rows.h"
 #include "screens/upgrade/boosters/strengthen_item_view.h"
+#include "screens/upgrade/expeditions/explore_view.h"
 #include "screens/upgrade/level_up/level_up_view.h"
 #include "screens/upgrade/level_up/press_level_up.h"
 #include "screens/upgrade/managers/administrators_item.h"
@@ -50,6 +53,8 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
   registry.Register<WindownBoxView, MoneyAnimationView, OffLineRewardView, FlyRewardView>();
   registry.Register<LevelUpView, LevelUpItemValue, PressLevelUp>();
   registry.Register<AdministratorsView, AdministratorsItem, IdleManagers, GroupSellView>();
+  registry.Register<ExploreView, ExploreFlight, ExploreSelectItem, ExploreRewardItem>();
+  registry.Register<DoubleView, ShareView>();
   registry.Register<GuideManager, GuideFinger>();
   registry.Register<SettingView, LanguageView, LanguageItem>();
   registry.Register<MineOverView, MineOverItem, MultipleInfoView, UpInfoItem>();

@@ -15,9 +15,12 @@
 #include "screens/main/overview/mine_over_view.h"
 #include "screens/main/overview/multiple_info_view.h"
 #include "screens/main/settings/setting_view.h"
+#include "screens/main/settings/share_view.h"
 #include "screens/shop/daily/daily_box_view.h"
 #include "screens/shop/daily/daily_diamond_view.h"
+#include "screens/shop/rewards/double_view.h"
 #include "screens/upgrade/boosters/strengthen_item_view.h"
+#include "screens/upgrade/expeditions/explore_view.h"
 #include "screens/upgrade/prestige/restart_game_view.h"
 #include "services/ridor_sdk_util.h"
 
@@ -49,6 +52,7 @@ void OnBtnMapClick() {
 void OnBtnMineOverViewClick() { ViewManager::Instance().OpenView<MineOverView>(); }
 
 void OnBtnDoubleClick() {
+  ViewManager::Instance().OpenView<DoubleView>();
   Guides().CloseGuide(Guide::kDoubleIncome, true);
   RidorSdkUtil::LogOnce("New_22");
 }
@@ -75,13 +79,16 @@ void OnBtnDiamondGiftClick() {
 
 void OnBtnSettingClick() { ViewManager::Instance().OpenView<SettingView>(); }
 
-void OnBtnExploreClick() { RidorSdkUtil::GetInstance().LogEvent(RidorSdkUtil::Click_8); }
+void OnBtnExploreClick() {
+  ViewManager::Instance().OpenView<ExploreView>();
+  RidorSdkUtil::GetInstance().LogEvent(RidorSdkUtil::Click_8);
+}
 
 void OnBtnMultipleInfoClick() { ViewManager::Instance().OpenView<MultipleInfoView>(); }
 
 void OnBtnBoxRewardClick() { ViewManager::Instance().OpenView<DailyBoxView>(); }
 
-void OnBtnFbShareClick() {}
+void OnBtnFbShareClick() { ViewManager::Instance().OpenView<ShareView>(); }
 
 struct ButtonAction {
   std::string_view path;

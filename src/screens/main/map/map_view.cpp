@@ -15,6 +15,7 @@
 #include "screens/main/map/collect_items.h"
 #include "screens/main/map/land_purchases.h"
 #include "screens/main/map/map_group_gold.h"
+#include "screens/upgrade/expeditions/explore_view.h"
 #include "screens/upgrade/research/science_coin_view.h"
 #include "services/ridor_sdk_util.h"
 
@@ -161,6 +162,7 @@ void MapView::OnBtnScienceCoinClick() {
 
 void MapView::OnBtnExploreClick() {
   PlaySoundManager::PlayButtonSound();
+  ViewManager::Instance().OpenView<ExploreView>();
   Guides().StartGuide(Guide::kStartExpedition, /*is_start=*/false);
   Guides().StartGuide(Guide::kCollectExpedition, /*is_start=*/false);
 }
