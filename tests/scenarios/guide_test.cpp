@@ -62,6 +62,9 @@ TEST_F(GuideTest, ThePointerAloneLeadsToThreeManagersAndTheSecondLayer) {
   for (const int step : {1, 2, 3, 4, 5, 6, 15, 16, 17, 22, 23, 24, 25, 26, 27}) {
     EXPECT_TRUE(IsDone(static_cast<Guide>(step))) << "step " << step;
   }
+  for (int mark = 1; mark <= 16; ++mark) {
+    EXPECT_TRUE(Game().Get("New_" + std::to_string(mark))) << "funnel mark " << mark;
+  }
   FollowUntilPointed("btnShop");
   EXPECT_EQ(CountPointers(), 1);
 }

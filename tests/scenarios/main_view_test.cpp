@@ -170,6 +170,7 @@ TEST_F(MainViewTest, ThirtyLayersScrollWithTheFarRowsUndrawnButWorking) {
   EXPECT_GT(Position(), 900);
   Tap(kDown);
   Wait(0.6);
+  EXPECT_EQ(Position(), 320 * 30);
   EXPECT_FALSE(Visible(kDown));
   EXPECT_EQ(DrawnLayers(), std::pair(23, 30));
 }

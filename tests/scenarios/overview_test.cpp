@@ -99,6 +99,8 @@ TEST_F(OverviewTest, SharesOfVeryLargeOutputsAddUp) {
   EXPECT_THAT(Overflowing("MineOverView"), IsEmpty());
 }
 
+TEST(ShareOfOutputTest, IsZeroWhenNothingIsProduced) { EXPECT_EQ(ShareOfOutput(0, 0), 0); }
+
 TEST_F(OverviewTest, TheBreakdownListsWhatRunsAndDropsWhatRunsOut) {
   Start(SavedGame{});
   Player().DicUseStrengthenItem[2] = 0;

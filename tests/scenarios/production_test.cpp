@@ -152,6 +152,8 @@ TEST_F(Production, GoodsAreConservedThroughKillsAndRestartsInMidTrip) {
 
   WaitUntil([] { return Lift().NowLoadVlaue() > 0; });
   Restart(kNoTimeAway);
+  EXPECT_EQ(Text(kLift + "ElevatorItem/lblGoldValue"),
+            GameTools::GoldToString(Lift().NowLoadVlaue()));
   for (const bool killed : {false, true}) {
     WaitUntil([&] { return Visible(kPorter + "/Figure/picBoxImage"); });
     Wait(1.1);
@@ -341,6 +343,8 @@ TEST_F(Obstacle, GoesThroughItsStatesByTimeAndTheSixthLayerIsCheapOnce) {
   EXPECT_EQ(Player().Gold(), 0);
   EXPECT_TRUE(Visible(Row(6) + "btnLevelUp"));
   EXPECT_TRUE(Visible(kContent + "GroupMine/ObjEffect"));
+  EXPECT_EQ(Game().Find(kContent + "GroupMine/ObjEffect")->AnchoredPosition().y, -1530)
+      << "over the opened layer, not the next";
   EXPECT_TRUE(PlayerPrefsTools::HasKey(PlayerPrefsTools::FirstUnlockSixLayer));
   EXPECT_THAT(Calls("audio"), Contains(HasSubstr("OpenLayer")));
 }

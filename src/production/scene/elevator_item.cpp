@@ -14,6 +14,7 @@
 #include "production/actors/haulers.h"
 #include "production/actors/mining_area.h"
 #include "production/scene/goods_effect.h"
+#include "production/scene/group_elevator.h"
 #include "production/scene/guided_taps.h"
 #include "production/scene/mine_item.h"
 #include "production/scene/site_ports.h"
@@ -156,6 +157,7 @@ void ElevatorItem::FinishLoading() {
 
 void ElevatorItem::Deliver() {
   PlayEffectAni(false);
+  Owner().Enclosing<GroupElevator>()->PlayAdmin();
   picImage_->Owner().SetActive(false);
   HideBar();
   nowLayer_ = 1;

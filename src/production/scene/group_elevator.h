@@ -21,6 +21,8 @@ class GroupElevator final : public GroupTopBase {
   void StopWork();
   // The goods that tumble into a porter's cart.
   void PlayEffectAni(bool isShow);
+  // The end of a trip. It is empty because the manager has no gesture for one.
+  void PlayAdmin() {}
 
  private:
   void InitView() override;

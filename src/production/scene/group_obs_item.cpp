@@ -10,6 +10,7 @@
 #include "framework/play_sound_manager.h"
 #include "framework/player_prefs_tools.h"
 #include "framework/views/tips_view.h"
+#include "framework/widgets/affordable.h"
 #include "framework/widgets/camera_shake.h"
 #include "production/actors/mining_area.h"
 #include "production/scene/layer_opening.h"
@@ -26,14 +27,6 @@ constexpr int kSecondsPerDiamond = 60;
 constexpr int kPriceCutSite = 1;
 constexpr int kPriceCutLayer = 6;
 constexpr double kPriceCut = 2.5;
-
-constexpr Color kTooDear{1, 0, 0, 1};
-
-void ShowAffordable(Button& button, Label& label, double price) {
-  const bool affordable = price <= Playerinfo::Instance().Gold();
-  button.SetInteractable(affordable);
-  label.SetColor(affordable ? kWhite : kTooDear);
-}
 
 // Each takes the price if the player has it, and says whether it did.
 bool PayGold(double price) {
@@ -149,8 +142,9 @@ void GroupObsItem::OnGameTimer() {
 
 void GroupObsItem::OnGoldChange() {
   if (!data_) return;
-  ShowAffordable(*btnRemoveObs_, *lblGoldSpend_, ClearingPrice());
-  ShowAffordable(*btnGoldUnlock_, *lblUnlockGoldValue_, OpeningPrice());
+  const double gold = Playerinfo::Instance().Gold();
+  ShowAffordable(*lblGoldSpend_, ClearingPrice() <= gold, btnRemoveObs_);
+  ShowAffordable(*lblUnlockGoldValue_, OpeningPrice() <= gold, btnGoldUnlock_);
 }
 
 void GroupObsItem::MoveOnTo(MineLockType state) {

@@ -18,6 +18,8 @@ class GroupWarehouse final : public GroupTopBase {
   void StopWork();
   // Lets the gold of a sale fly up.
   void PlayGoldTween(double value);
+  // The end of a trip. It is empty because the manager has no gesture for one.
+  void PlayAdmin() {}
 
  private:
   void InitView() override;

@@ -117,6 +117,7 @@ void WarehouseItem::FinishLoading() {
 }
 
 void WarehouseItem::Sell() {
+  panel_->PlayAdmin();
   HideBar();
   AddGold();
   ShowLoad(false);

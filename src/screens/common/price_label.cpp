@@ -2,24 +2,12 @@
 
 #include "economy/game_configs.h"
 #include "economy/player_info.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/game_tools.h"
 #include "framework/resource_manager.h"
 
 namespace deepworks {
-namespace {
-
-// Light enough to be read on a dark pill.
-constexpr Color kTooDear = Rgba(0xFF6A5EFF);
-
-}  // namespace
-
-void ShowAffordable(Label& label, bool affordable, Button* button) {
-  label.SetColor(affordable ? kWhite : kTooDear);
-  if (button) button->SetInteractable(affordable);
-}
 
 bool ShowGoldPrice(Label& label, double price, Button* button) {
   const bool affordable = price <= Playerinfo::Instance().Gold();

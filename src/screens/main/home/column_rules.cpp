@@ -13,9 +13,6 @@ constexpr float kBottomPerLayer = 320;
 // A scroll button shows from this far away from where it leads.
 constexpr float kButtonDistance = 660;
 constexpr int kLeastLayersForButtons = 2;
-// Further down a full site shows only earth. This is near enough to its bottom position for the
-// down button to go.
-constexpr float kDeepestPosition = 9000;
 
 }  // namespace
 
@@ -35,8 +32,7 @@ float RestPosition(int open_layers) { return AutoScrollLimit(open_layers) + kRes
 float BottomPosition(int open_layers) { return kBottomPerLayer * static_cast<float>(open_layers); }
 
 float ScrollRange(int open_layers) {
-  return std::max(RestPosition(open_layers),
-                  std::min(BottomPosition(open_layers), kDeepestPosition));
+  return std::max(RestPosition(open_layers), BottomPosition(open_layers));
 }
 
 bool ShowsUpButton(float position, int open_layers) {

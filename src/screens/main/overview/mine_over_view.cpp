@@ -33,6 +33,10 @@ void ShowHauler(ActorType type, MineOverItem& row, Label& output) {
 
 }  // namespace
 
+float ShareOfOutput(double output, double total) {
+  return total > 0 ? static_cast<float>(output / total) : 0;
+}
+
 void MineOverView::OnOpen(const ViewArgs& values) {
   ViewBase::OnOpen(values);
   ListenWhileOpen(EventNameList::GameTimer, &MineOverView::OnGameTimer);
@@ -78,8 +82,7 @@ void MineOverView::RefreshList() {
   for (const MineOverItemData& layer : listData_) total += layer.allWorkerAbility;
   ShowRows(listItem_, *Mine_, listData_, [total](MineOverItem& row, const MineOverItemData& layer) {
     row.RefreshItem(layer);
-    // Outputs outgrow a float, so only the quotient becomes one.
-    row.RefreshProgress(total > 0 ? static_cast<float>(layer.allWorkerAbility / total) : 0);
+    row.RefreshProgress(ShareOfOutput(layer.allWorkerAbility, total));
   });
   ShowOutput(*lblMineAllWorkerAbility_, total);
 }

@@ -9,6 +9,9 @@
 
 namespace deepworks {
 
+// Outputs outgrow a float, so only the quotient becomes one. 0 when the total is 0.
+float ShareOfOutput(double output, double total);
+
 class MineOverView : public ViewBase {
  public:
   void OnOpen(const ViewArgs& values) override;

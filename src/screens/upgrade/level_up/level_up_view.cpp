@@ -195,6 +195,7 @@ void LevelUpView::OnBtnRoleCardClick() {
 }
 
 void LevelUpView::OnBtnVideoClick() {
+  PlaySoundManager::PlayButtonSound();
   SDKManager::Instance->ShowRewardAd(VOQPoints::ADTrigger::ActorLevelUp, *btnVideo_);
 }
 
