@@ -17,6 +17,9 @@
 #include "screens/main/settings/language_view.h"
 #include "screens/main/settings/setting_view.h"
 #include "screens/main/settings/share_view.h"
+#include "screens/shop/chests/group_box_item.h"
+#include "screens/shop/chests/group_open_card_item.h"
+#include "screens/shop/chests/open_box_view.h"
 #include "screens/shop/daily/daily_box_view.h"
 #include "screens/shop/daily/daily_diamond_view.h"
 #include "screens/shop/daily/daily_reward_item.h"
@@ -41,6 +44,8 @@
 #include "screens/upgrade/research/research_lock.h"
 #include "screens/upgrade/research/science_coin_item.h"
 #include "screens/upgrade/research/science_coin_view.h"
+#include "screens/upgrade/role_cards/role_card_item.h"
+#include "screens/upgrade/role_cards/role_card_view.h"
 
 namespace deepworks {
 
@@ -55,6 +60,7 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
   registry.Register<AdministratorsView, AdministratorsItem, IdleManagers, GroupSellView>();
   registry.Register<ExploreView, ExploreFlight, ExploreSelectItem, ExploreRewardItem>();
   registry.Register<DoubleView, ShareView>();
+  registry.Register<RoleCardView, RoleCardItem, OpenBoxView, GroupBoxItem, GroupOpenCardItem>();
   registry.Register<GuideManager, GuideFinger>();
   registry.Register<SettingView, LanguageView, LanguageItem>();
   registry.Register<MineOverView, MineOverItem, MultipleInfoView, UpInfoItem>();

@@ -16,6 +16,7 @@
 #include "screens/main/overview/multiple_info_view.h"
 #include "screens/main/settings/setting_view.h"
 #include "screens/main/settings/share_view.h"
+#include "screens/shop/chests/open_box_view.h"
 #include "screens/shop/daily/daily_box_view.h"
 #include "screens/shop/daily/daily_diamond_view.h"
 #include "screens/shop/rewards/double_view.h"
@@ -64,7 +65,7 @@ void OnBtnPropClick() {
 
 void OnBtnDailyRewardClick() { MainView::Current()->Days().GetServerTime(true); }
 
-void OnBtnBoxClick() {}
+void OnBtnBoxClick() { ViewManager::Instance().OpenView<OpenBoxView>(); }
 
 void OnBtnResetGameClick() {
   ViewManager::Instance().OpenView<RestartGameView>(GameTools::NowMineId(), /*isMainClick=*/true);

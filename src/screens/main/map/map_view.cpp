@@ -17,6 +17,7 @@
 #include "screens/main/map/map_group_gold.h"
 #include "screens/upgrade/expeditions/explore_view.h"
 #include "screens/upgrade/research/science_coin_view.h"
+#include "screens/upgrade/role_cards/role_card_view.h"
 #include "services/ridor_sdk_util.h"
 
 namespace deepworks {
@@ -151,6 +152,7 @@ void MapView::OnBtnChangeMainland(int mainland_id) {
 
 void MapView::OnBtnRoleCardView() {
   PlaySoundManager::PlayButtonSound();
+  ViewManager::Instance().OpenView<RoleCardView>(ActorType::ElevatorWorker);
   Guides().StartGuide(Guide::kOpenChest, /*is_start=*/false);
   RidorSdkUtil::GetInstance().LogEvent(RidorSdkUtil::Click_10);
 }

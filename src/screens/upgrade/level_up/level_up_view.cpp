@@ -18,11 +18,13 @@
 #include "framework/play_sound_manager.h"
 #include "framework/tweens/tween_element.h"
 #include "framework/views/rows.h"
+#include "framework/views/view_manager.h"
 #include "generated/text_ids.h"
 #include "production/actors/actor.h"
 #include "screens/common/price_label.h"
 #include "screens/upgrade/level_up/free_levels.h"
 #include "screens/upgrade/level_up/stat_rows.h"
+#include "screens/upgrade/role_cards/role_card_view.h"
 #include "services/ridor_sdk_util.h"
 #include "services/sdk_manager.h"
 
@@ -191,6 +193,7 @@ void LevelUpView::OnBtnLevelUpClick() {
 
 void LevelUpView::OnBtnRoleCardClick() {
   PlaySoundManager::PlayButtonSound();
+  ViewManager::Instance().OpenView<RoleCardView>(actorType_);
   OnClose();
 }
 

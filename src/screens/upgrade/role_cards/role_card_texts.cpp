@@ -1,0 +1,46 @@
+#include "screens/upgrade/role_cards/role_card_texts.h"
+
+#include <fmt/core.h>
+
+#include "data/progress_modules.h"
+#include "data/upgrade_modules.h"
+#include "economy/role_card.h"
+#include "engine/core/strings.h"
+#include "framework/game_tools.h"
+#include "framework/language/language_manager.h"
+#include "generated/text_ids.h"
+
+namespace deepworks {
+namespace {
+
+std::string Factor(const RoleCard& card) {
+  return fmt::format("{:.7g}", card.LevelDataTemp()->Data.AdditionValue);
+}
+
+// Continent 0 stands for them all.
+std::string IncomeScope(int mainland_id) {
+  const MainlandDataItem* const mainland = GameTools::GetMainlandByID(mainland_id);
+  if (!mainland) return LanguageManager::ToString(text::kCardIncomeEverywhere);
+  return fmt::format("{} {}", LanguageManager::ToString(mainland->Data.Name),
+                     LanguageManager::ToString(text::kCardIncomeOnContinent));
+}
+
+}  // namespace
+
+std::string CardLevelText(const RoleCard& card) {
+  return fmt::format("{} {}", LanguageManager::ToString(text::kLevel), card.Level());
+}
+
+std::string CardBonusText(const RoleCard& card) { return "x" + Factor(card); }
+
+std::string CardDescription(const RoleCard& card) {
+  return ReplaceAll(LanguageManager::ToString(card.DataTemp()->Data.Des), "###", Factor(card));
+}
+
+std::string CardIncomeText(const RoleCard& card) {
+  const RoleCardLevel_Item& level = card.LevelDataTemp()->Data;
+  return fmt::format("x{:.7g} {}", level.AdditionalAdditionalValue,
+                     IncomeScope(level.AdditionalRound));
+}
+
+}  // namespace deepworks
