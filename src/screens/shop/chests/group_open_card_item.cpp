@@ -50,12 +50,14 @@ Routine GroupOpenCardItem::TurnOver(GradeType grade) {
   Child<Image>("Light/picGlow")->SetColor(GameConfigs::DicGradeColor[grade]);
   animator.SetBool("IsFaceUp", false);
   Child("picBack").SetActive(true);
+  Child("Light/picGlow").SetActive(true);
   Child("Light/Aura").SetActive(false);
   Child("Sparks").SetActive(false);
   co_await Seconds(kFaceDownSeconds[grade]);
   animator.SetBool("IsFaceUp", true);
   co_await Seconds(kHalfTurnSeconds);
   Child("picBack").SetActive(false);
+  Child("Light/picGlow").SetActive(false);
   ShowFlourish(Child("Light/Aura"), grade);
   ShowFlourish(Child("Sparks"), grade);
 }
