@@ -14,6 +14,7 @@
 #include "production/scene/group_warehouse.h"
 #include "production/scene/site_ports.h"
 #include "screens/main/guide/guide_manager.h"
+#include "screens/main/home/main_buttons.h"
 #include "screens/main/home/main_view.h"
 #include "screens/main/home/site_column.h"
 #include "screens/main/map/map_view.h"
@@ -23,10 +24,16 @@
 #include "screens/shop/rewards/offline_reward_view.h"
 #include "screens/upgrade/boosters/strengthen_item_view.h"
 #include "screens/upgrade/expeditions/explore_view.h"
+#include "screens/shop/offers/buy_diamond_view.h"
+#include "screens/shop/rewards/fly_reward_view.h"
+#include "screens/shop/rewards/offline_reward_view.h"
+#include "screens/upgrade/boosters/strengthen_item_view.h"
+#include "screens/shop/storefront/shop_view.h"
 #include "screens/upgrade/level_up/level_up_view.h"
 #include "screens/upgrade/managers/administrators_view.h"
 #include "screens/upgrade/managers/group_sell_view.h"
 #include "services/sdk_manager.h"
+#include "services/store/purchase_screens.h"
 
 namespace deepworks {
 namespace {
@@ -71,6 +78,16 @@ struct Views : ViewPort {
 
   bool ArePurchasesOn() const override { return GameConfigs::IsOpenPurchase(); }
   int Diamonds() const override { return Playerinfo::Instance().Diamond(); }
+  void OfferDiamondPack(int pack) override {
+    ViewManager::Instance().OpenView<BuyDiamondView>(pack);
+  }
+};
+
+struct Purchases : PurchaseScreens {
+  void HideNewUserGift() override {
+    Tell<MainView>([](auto& view) { view.Buttons().ShowSideButton("btnNewUserGift", false); });
+  }
+  void RefreshShopGifts() override { Tell<ShopView>(&ShopView::RefreshGift); }
 };
 
 struct Screens : GameScreens {
@@ -138,6 +155,7 @@ void InstallPorts() {
   Port<SiteHost>::Install<Site>();
   Port<GameScreens>::Install<Screens>();
   Port<SiteScreens>::Install<SiteButtons>();
+  Port<PurchaseScreens>::Install<Purchases>();
   Port<RewardScreens>::Install<GameRewardScreens>();
 }
 

@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <optional>
-
 #include "data/data_module_manager.h"
 #include "data/reward_modules.h"
 #include "economy/game_configs.h"
@@ -23,12 +21,6 @@ namespace {
 constexpr float kBaseMultiple = 2;
 // The coins of the continents are the items from this one on.
 constexpr int kFirstCoinItem = 4003;
-
-std::optional<int> MainlandOfCoin(int item_id) {
-  const int mainland = SaturatingSubtract(item_id, kFirstCoinItem - 1);
-  if (!GameConfigs::DicScienceCoinName.contains(mainland)) return std::nullopt;
-  return mainland;
-}
 
 // Without the space that a text has for where it follows a number directly.
 std::string Text(int id) { return std::string(Trim(LanguageManager::ToString(id))); }
@@ -83,6 +75,12 @@ std::optional<WindowInfo> RewardWindow(RewardType type, int item_id, int num, do
 }
 
 }  // namespace
+
+std::optional<int> MainlandOfCoin(int item_id) {
+  const int mainland = SaturatingSubtract(item_id, kFirstCoinItem - 1);
+  if (!GameConfigs::DicScienceCoinName.contains(mainland)) return std::nullopt;
+  return mainland;
+}
 
 void Playerinfo::Init() {
   const int time_away = GameTools::GetOffLineTime();

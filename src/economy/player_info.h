@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "data/types.h"
 #include "economy/daily_rewards.h"
@@ -17,6 +18,9 @@
 #include "framework/singletons.h"
 
 namespace deepworks {
+
+// The continent whose research coin the item is.
+std::optional<int> MainlandOfCoin(int item_id);
 
 class Playerinfo : public Singletons<Playerinfo>,
                    public Purse,

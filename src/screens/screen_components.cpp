@@ -25,6 +25,8 @@
 #include "screens/shop/daily/daily_reward_item.h"
 #include "screens/shop/daily/daily_reward_view.h"
 #include "screens/shop/rewards/double_view.h"
+#include "screens/shop/offers/buy_diamond_view.h"
+#include "screens/shop/offers/gift_info_view.h"
 #include "screens/shop/rewards/fly_reward_view.h"
 #include "screens/shop/rewards/money_animation_view.h"
 #include "screens/shop/rewards/offline_reward_view.h"
@@ -32,6 +34,11 @@
 #include "screens/upgrade/boosters/booster_rows.h"
 #include "screens/upgrade/boosters/strengthen_item_view.h"
 #include "screens/upgrade/expeditions/explore_view.h"
+#include "screens/shop/storefront/gift_banners.h"
+#include "screens/shop/storefront/group_box_info.h"
+#include "screens/shop/storefront/group_use_prompt.h"
+#include "screens/shop/storefront/shop_rows.h"
+#include "screens/shop/storefront/shop_view.h"
 #include "screens/upgrade/level_up/level_up_view.h"
 #include "screens/upgrade/level_up/press_level_up.h"
 #include "screens/upgrade/managers/administrators_item.h"
@@ -56,6 +63,11 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
   registry.Register<MainView, TopBar, SiteColumn, MainButtons, FlyingReward, DayChecks>();
   registry.Register<DailyRewardView, DailyRewardItem, DailyDiamondView, DailyBoxView>();
   registry.Register<WindownBoxView, MoneyAnimationView, OffLineRewardView, FlyRewardView>();
+  registry.Register<ShopView, GroupBoxInfo, GroupUsePrompt, GiftInfoView, BuyDiamondView>();
+  registry.Register<ShopDiamondItem, ShopGoldItem, ShopStrengthenItem, ShopBoxItem,
+                    ShopScienceCoinItem>();
+  registry.Register<ShopLimitedTimeGift, ShopDiamondGift, ShopStrengthenItemGift, ShopBoxItemGift,
+                    ShopScienceCoinItemGift>();
   registry.Register<LevelUpView, LevelUpItemValue, PressLevelUp>();
   registry.Register<AdministratorsView, AdministratorsItem, IdleManagers, GroupSellView>();
   registry.Register<ExploreView, ExploreFlight, ExploreSelectItem, ExploreRewardItem>();

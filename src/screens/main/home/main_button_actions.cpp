@@ -22,8 +22,11 @@
 #include "screens/shop/rewards/double_view.h"
 #include "screens/upgrade/boosters/strengthen_item_view.h"
 #include "screens/upgrade/expeditions/explore_view.h"
+#include "screens/shop/offers/gift_info_view.h"
+#include "screens/shop/storefront/shop_view.h"
 #include "screens/upgrade/prestige/restart_game_view.h"
 #include "services/ridor_sdk_util.h"
+#include "services/store/offers.h"
 
 namespace deepworks {
 namespace {
@@ -31,12 +34,15 @@ namespace {
 // What the gold "+" gives. The template hides that button from players.
 constexpr double kTestersGold = 1e100;
 
-void OnBtnAddDiamondClick() {}
+void OnBtnAddDiamondClick() { ViewManager::Instance().OpenView<ShopView>(); }
 
 void OnBtnAddGoldClick() { Playerinfo::Instance().AddGold(kTestersGold); }
 
 void OnBtnShopClick() {
-  LoadMask::Load([] { Guides().StartGuide(Guide::kBuyBooster, false); });
+  LoadMask::Load([] {
+    ViewManager::Instance().OpenView<ShopView>();
+    Guides().StartGuide(Guide::kBuyBooster, false);
+  });
 }
 
 void OnBtnMapClick() {
@@ -71,7 +77,9 @@ void OnBtnResetGameClick() {
   ViewManager::Instance().OpenView<RestartGameView>(GameTools::NowMineId(), /*isMainClick=*/true);
 }
 
-void OnBtnNewUserGiftClick() {}
+void OnBtnNewUserGiftClick() {
+  ViewManager::Instance().OpenView<GiftInfoView>(offer::kLimitedTimeGift);
+}
 
 void OnBtnDiamondGiftClick() {
   ViewManager::Instance().OpenView<DailyDiamondView>(MainView::Current()->Days().NowDay(),

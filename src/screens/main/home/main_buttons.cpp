@@ -11,8 +11,11 @@
 #include "framework/guide.h"
 #include "framework/language/language_manager.h"
 #include "framework/resource_manager.h"
+#include "framework/views/view_manager.h"
 #include "screens/main/home/layer_flags.h"
 #include "screens/shop/daily/daily_chests.h"
+#include "screens/shop/offers/gift_info_view.h"
+#include "services/store/offers.h"
 
 namespace deepworks {
 namespace {
@@ -59,6 +62,7 @@ void MainButtons::RevealByFlags() {
 void MainButtons::RevealDailyRewards() {
   if (GameConfigs::IsOpenPurchase()) {
     ShowSideButton("btnNewUserGift", true);
+    ViewManager::Instance().OpenView<GiftInfoView>(offer::kLimitedTimeGift);
   }
   ShowSideButton("btnDailyReward", true);
 }
