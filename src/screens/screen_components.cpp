@@ -39,6 +39,8 @@
 #include "screens/shop/storefront/group_use_prompt.h"
 #include "screens/shop/storefront/shop_rows.h"
 #include "screens/shop/storefront/shop_view.h"
+#include "screens/upgrade/boosters/booster_rows.h"
+#include "screens/upgrade/boosters/strengthen_item_view.h"
 #include "screens/upgrade/level_up/level_up_view.h"
 #include "screens/upgrade/level_up/press_level_up.h"
 #include "screens/upgrade/managers/administrators_item.h"

@@ -24,6 +24,7 @@
 #include "screens/upgrade/expeditions/explore_view.h"
 #include "screens/shop/offers/gift_info_view.h"
 #include "screens/shop/storefront/shop_view.h"
+#include "screens/upgrade/boosters/strengthen_item_view.h"
 #include "screens/upgrade/prestige/restart_game_view.h"
 #include "services/ridor_sdk_util.h"
 #include "services/store/offers.h"

@@ -14,6 +14,7 @@
 #include "framework/views/view_manager.h"
 #include "generated/text_ids.h"
 #include "screens/main/overview/multiple_info_view.h"
+#include "screens/shop/storefront/shop_view.h"
 #include "screens/upgrade/boosters/booster_rows.h"
 #include "services/ridor_sdk_util.h"
 #include "services/sdk_manager.h"
@@ -107,6 +108,7 @@ void StrengthenItemView::OnBtnAllMultipleClick() {
 
 void StrengthenItemView::OnBtnShopClick() {
   PlaySoundManager::PlayButtonSound();
+  ViewManager::Instance().OpenView<ShopView>();
   ViewManager::Instance().CloseView<StrengthenItemView>();
 }
 

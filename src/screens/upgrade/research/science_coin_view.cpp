@@ -13,9 +13,10 @@
 #include "framework/play_sound_manager.h"
 #include "framework/player_prefs_tools.h"
 #include "framework/resource_manager.h"
-#include "framework/views/tips_view.h"
 #include "framework/views/view_manager.h"
 #include "generated/text_ids.h"
+#include "screens/common/diamonds.h"
+#include "screens/shop/storefront/shop_view.h"
 #include "screens/upgrade/research/research_detail.h"
 #include "screens/upgrade/research/research_lock.h"
 #include "screens/upgrade/research/science_coin_item.h"
@@ -29,17 +30,6 @@ constexpr int kResetPrice = 400;
 constexpr char kBestCountKey[] = "researchnum";
 
 int DiamondPriceOf(int coins) { return coins * GameConfigs::ScienceCoinNormalDiamondPrice; }
-
-// Takes the diamonds, or says that they are lacking.
-bool SpendDiamonds(int price) {
-  Playerinfo& player = Playerinfo::Instance();
-  if (player.Diamond() < price) {
-    TipsView::ShowTipLackOfDiamonds(price);
-    return false;
-  }
-  player.AddDiamond(-price);
-  return true;
-}
 
 }  // namespace
 
@@ -173,7 +163,10 @@ void ScienceCoinView::OnBtnResetCloseClick() {
   groupReset_->SetActive(false);
 }
 
-void ScienceCoinView::OnBtnAddScienceCoinClick() { PlaySoundManager::PlayButtonSound(); }
+void ScienceCoinView::OnBtnAddScienceCoinClick() {
+  PlaySoundManager::PlayButtonSound();
+  ViewManager::Instance().OpenView<ShopView>();
+}
 
 void ScienceCoinView::OnNodeUnlock() {
   const int count = UnlockedCount();
