@@ -19,16 +19,13 @@
 #include "screens/main/home/site_column.h"
 #include "screens/main/map/map_view.h"
 #include "screens/shop/daily/daily_box_view.h"
-#include "screens/shop/rewards/double_view.h"
-#include "screens/shop/rewards/fly_reward_view.h"
-#include "screens/shop/rewards/offline_reward_view.h"
-#include "screens/upgrade/boosters/strengthen_item_view.h"
-#include "screens/upgrade/expeditions/explore_view.h"
 #include "screens/shop/offers/buy_diamond_view.h"
+#include "screens/shop/rewards/double_view.h"
 #include "screens/shop/rewards/fly_reward_view.h"
 #include "screens/shop/rewards/offline_reward_view.h"
 #include "screens/shop/storefront/shop_view.h"
 #include "screens/upgrade/boosters/strengthen_item_view.h"
+#include "screens/upgrade/expeditions/explore_view.h"
 #include "screens/upgrade/level_up/level_up_view.h"
 #include "screens/upgrade/managers/administrators_view.h"
 #include "screens/upgrade/managers/group_sell_view.h"
@@ -84,6 +81,7 @@ struct Views : ViewPort {
 };
 
 struct Purchases : PurchaseScreens {
+  void CheckDiamondGift() override { Tell<MainView>(&MainView::ServerTimeByDiamond); }
   void HideNewUserGift() override {
     Tell<MainView>([](auto& view) { view.Buttons().ShowSideButton("btnNewUserGift", false); });
   }

@@ -17,6 +17,7 @@
 #include "framework/views/view_manager.h"
 #include "generated/text_ids.h"
 #include "screens/common/reward_icon.h"
+#include "screens/shop/offers/gift_info_view.h"
 #include "services/sdk_manager.h"
 #include "services/store/offers.h"
 #include "services/store/payment_manager.h"
@@ -179,7 +180,10 @@ void DailyBoxView::OnBtnBuyClick() {
   });
 }
 
-void DailyBoxView::OnBtnGiftClick() { PlaySoundManager::PlayButtonSound(); }
+void DailyBoxView::OnBtnGiftClick() {
+  PlaySoundManager::PlayButtonSound();
+  ViewManager::Instance().OpenView<GiftInfoView>(offer::kRewardBoxGift);
+}
 
 void DailyBoxView::OnBuySuccesdEvent(int offer_id) {
   if (offer_id == offer::kRewardBoxGift) Refresh();

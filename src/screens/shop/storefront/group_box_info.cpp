@@ -15,6 +15,7 @@
 #include "generated/text_ids.h"
 #include "screens/common/diamonds.h"
 #include "screens/common/rewards.h"
+#include "screens/upgrade/role_cards/role_card_view.h"
 #include "services/analytics/milestones.h"
 #include "services/sdk_manager.h"
 
@@ -105,6 +106,7 @@ void GroupBoxInfo::OnBtnBuyClick() {
              [panel = Handle<GroupBoxInfo>(this)] {
                if (!panel) return;
                panel->OnClose();
+               ViewManager::Instance().OpenView<RoleCardView>(ActorType::ElevatorWorker);
              });
   LogPurchase(data_->Data.ID);
 }

@@ -21,6 +21,7 @@
 #include "framework/views/rows.h"
 #include "framework/views/view_manager.h"
 #include "screens/main/home/layer_flags.h"
+#include "screens/shop/daily/daily_reward_view.h"
 #include "screens/shop/storefront/gift_banners.h"
 #include "screens/shop/storefront/group_box_info.h"
 #include "screens/shop/storefront/group_use_prompt.h"
@@ -192,7 +193,10 @@ void ShopView::OnBtnShopCloseClick() {
   });
 }
 
-void ShopView::OnBtnDailyRewardClick() { PlaySoundManager::PlayButtonSound(); }
+void ShopView::OnBtnDailyRewardClick() {
+  PlaySoundManager::PlayButtonSound();
+  ViewManager::Instance().OpenView<DailyRewardView>(GameTools::GetTime(true, true));
+}
 
 void ShopView::OnGoldChange() {
   lblGold_->SetText(GameTools::GoldToString(Playerinfo::Instance().Gold()));

@@ -16,6 +16,7 @@
 #include "screens/common/role_card_face.h"
 #include "screens/main/home/layer_flags.h"
 #include "screens/shop/chests/open_box_view.h"
+#include "screens/shop/storefront/shop_view.h"
 #include "screens/upgrade/role_cards/role_card_item.h"
 #include "screens/upgrade/role_cards/role_card_texts.h"
 #include "services/analytics/event_points.h"
@@ -148,7 +149,10 @@ void RoleCardView::Page(int step) {
   Child<UITweener>("GroupInfo/GroupCard/CardList")->Replay();
 }
 
-void RoleCardView::OnBtnShopClick() { ViewManager::Instance().CloseView<RoleCardView>(); }
+void RoleCardView::OnBtnShopClick() {
+  ViewManager::Instance().CloseView<RoleCardView>();
+  ViewManager::Instance().OpenView<ShopView>();
+}
 
 void RoleCardView::OnBtnOpenBoxClick() {
   ViewManager::Instance().OpenView<OpenBoxView>();
