@@ -104,6 +104,37 @@ TEST_F(ProtocolTest, TheSameSeedAndInputGiveTheSamePicture) {
   EXPECT_TRUE(picture == second.Read("a picture.png"));
 }
 
+TEST_F(ProtocolTest, TheClockAndTheNetworkAreThoseOfTheOptions) {
+  constexpr char kAskForNotice[] = "wait 1\nnode DailyRewardView/GroupBackGround/GroupNoNetWork\n";
+  Drive("quit\n", {"--prepare", "middle"});
+
+  // Each start on a new day opens the calendar, which needs a network.
+  EXPECT_THAT(Drive(kAskForNotice, {"--clock", "1800100000", "--no-network"}),
+              ElementsAre(kOk, HasSubstr(R"("visible":true)")));
+  EXPECT_THAT(Drive(kAskForNotice, {"--clock", "1800200000"}),
+              ElementsAre(kOk, HasSubstr(R"("visible":false)")));
+}
+
+TEST_F(ProtocolTest, OffersForMoneyComeOnlyWithTheirOption) {
+  constexpr char kAskForOffer[] = "wait 1\nnode MainView/GroupButton/Side/btnNewUserGift\n";
+  EXPECT_THAT(Drive(kAskForOffer, {"--prepare", "middle"}),
+              ElementsAre(kOk, HasSubstr(R"("visible":false)")));
+  EXPECT_THAT(Drive(kAskForOffer, {"--purchases"}),
+              ElementsAre(kOk, HasSubstr(R"("visible":true)")));
+}
+
+TEST_F(ProtocolTest, TheKeyOfTheSettingsReachesTheWrapperButNotEvenTheDebugLog) {
+  const std::string settings = data_.Write("settings.json", R"({"analytics_key": "SESAME"})");
+  const auto result = test::RunProgram(
+      "deepworks-drive",
+      {"--data-dir", data_.Path(), "--prepare", "middle", "--settings", settings, "--verbose"},
+      "wait 1\naway 5000\nwait 1\ntap OffLineRewardView/GroupOffLine/btnVideo\ncalls\n");
+
+  EXPECT_THAT(result.output, HasSubstr(R"({"to":"analytics","name":"a","args":["SESAME"]})"));
+  EXPECT_THAT(result.errors, HasSubstr("debug: Analytics event OffLine"));
+  EXPECT_THAT(result.errors, testing::Not(HasSubstr("SESAME")));
+}
+
 TEST_F(ProtocolTest, RefusesToStartWithoutAFolderOrWithAnUnknownScene) {
   const std::pair<Lines, const char*> cases[] = {
       {{}, "--data-dir is required"},
