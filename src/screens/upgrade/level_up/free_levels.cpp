@@ -4,6 +4,7 @@
 
 #include "economy/game_configs.h"
 #include "framework/game_tools.h"
+#include "framework/saturate.h"
 
 namespace deepworks {
 namespace {
@@ -15,7 +16,7 @@ int DrawForHauler(int level, int max_level) {
   for (const auto& [levels, counts] : GameConfigs::Instance().DicVideoLevelUp) {
     const int end = levels[1] == kLastLevel ? max_level : levels[1];
     if (levels[0] < level && level < end)
-      return GameTools::GetRandomForInt(counts[0], counts[1] + 1);
+      return GameTools::GetRandomForInt(counts[0], SaturatingAdd(counts[1], 1));
   }
   return 0;
 }
