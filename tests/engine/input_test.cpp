@@ -171,7 +171,7 @@ TEST_F(InputTest, ASliderFollowsTheFingerAndShowsNothingForNotANumber) {
 
 TEST_F(InputTest, AnImmediateButtonAnswersOncePerClick) {
   struct Panel : ImmediateGui {
-    void OnGui() override {
+    void DeclareButtons() override {
       if (GuiButton({0, 0}, {200, 200}, "one")) clicked += "1";
       if (GuiButton({300, 0}, {200, 200}, "two")) clicked += "2";
     }

@@ -47,7 +47,7 @@ bool ImmediateGui::GuiButton(Vec2 corner, Vec2 size, std::string caption) {
 
 void ImmediateGui::OnFrame() {
   items_.clear();
-  OnGui();
+  DeclareButtons();
   released_at_.reset();
 }
 

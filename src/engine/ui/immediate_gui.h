@@ -19,8 +19,8 @@ class ImmediateGui : public Visual, public PointerHandler {
   bool IsHit(Vec2 point, const Rect& rect) const override;
 
  protected:
-  // For OnGui: shows a button, in units from the canvas's top left corner, and says whether it has
-  // just been clicked.
+  // For DeclareButtons: shows a button, in units from the canvas's top left corner, and says
+  // whether it has just been clicked.
   bool GuiButton(Vec2 corner, Vec2 size, std::string caption);
 
  private:
@@ -29,8 +29,8 @@ class ImmediateGui : public Visual, public PointerHandler {
     std::string caption;
   };
 
-  // Declares this frame's buttons.
-  virtual void OnGui() = 0;
+  // Comes in every frame.
+  virtual void DeclareButtons() = 0;
 
   void OnFrame() final;
   void OnPointerDown(const Touch& touch) override { pressed_at_ = touch.position; }

@@ -16,7 +16,7 @@ constexpr float kShowY = 900;
 
 }  // namespace
 
-void SecondAdSDKDemo::OnGui() {
+void SecondAdSDKDemo::DeclareButtons() {
   const SecondAdSDK* const network = SecondAdSDK::Instance.Get();
   if (!network) return;
   Column(kVideoX, network->IsReadyVideo(), &SecondAdSDK::RequestVideo, &SecondAdSDK::ShowVideo);

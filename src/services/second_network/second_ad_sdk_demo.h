@@ -14,7 +14,7 @@ class SecondAdSDKDemo : public ImmediateGui {
  private:
   using Action = void (SecondAdSDK::*)();
 
-  void OnGui() override;
+  void DeclareButtons() override;
   void Column(float x, bool ready, Action request, Action show);
 };
 
