@@ -8,6 +8,7 @@
 
 #include "app/locations.h"
 #include "app/settings_file.h"
+#include "engine/core/log.h"
 
 namespace deepworks {
 namespace {
@@ -39,6 +40,8 @@ CommandLine::CommandLine(std::string program, std::string description)
   add("--settings", "FILE", "The settings file, in place of ~/.config/deepworks/settings.json",
       settings_file_);
   add("--size", "WxH", "The size of the picture in pixels, such as 540x960", size_);
+  parser_->add_flag_callback(
+      "--verbose", [] { SetLogLevel(LogLevel::kDebug); }, "Shows the debug log as well");
 }
 
 CommandLine::~CommandLine() = default;

@@ -107,11 +107,15 @@ TEST_F(MixerAudioTest, ABrokenClipIsLoggedAndSilent) {
 }
 
 TEST(OpenAudioTest, WithoutADeviceItLogsOneLineAndPlaysOn) {
-  const test::ScopedVariable driver("SDL_AUDIODRIVER", "none-such");
-  const test::CapturedLog log;
-  const auto audio = OpenAudio();
-  EXPECT_NE(audio->Play(Level(1), 1, false), nullptr);
-  EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("No audio device")));
+  const test::ScopedVariable card("AUDIODEV", "none-such");
+  for (const char* name : {"none-such", "alsa"}) {
+    const test::ScopedVariable driver("SDL_AUDIODRIVER", name);
+    testing::internal::CaptureStderr();
+    const auto audio = OpenAudio();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("[^\n]*No audio device[^\n]*\n"));
+    EXPECT_NE(audio->Play(Level(1), 1, false), nullptr);
+  }
 }
 
 }  // namespace

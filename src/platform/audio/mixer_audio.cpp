@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "platform/audio/silent_audio.h"
+#include "platform/graphics/owned.h"
 
 namespace platform {
 namespace {
@@ -49,6 +50,27 @@ void SetSlotHeld(int slot, bool held) {
     held ? Mix_Pause(slot) : Mix_Resume(slot);
   }
 }
+
+// While it lives, ALSA keeps to itself the lines that it prints about each card it cannot find.
+class QuietAlsa {
+ public:
+  QuietAlsa() { SetHandler(Ignore); }
+  ~QuietAlsa() { SetHandler(nullptr); }
+
+ private:
+  using Handler = void (*)(const char* file, int line, const char* function, int error,
+                           const char* format, ...);
+
+  static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+
+  void SetHandler(Handler handler) const {
+    void* const set =
+        library_ ? SDL_LoadFunction(library_.get(), "snd_lib_error_set_handler") : nullptr;
+    if (set) reinterpret_cast<int (*)(Handler)>(set)(handler);
+  }
+
+  Owned<void, SDL_UnloadObject> library_{SDL_LoadObject("libasound.so.2")};
+};
 
 class MixerAudio final : public engine::Audio {
  public:
@@ -158,6 +180,7 @@ class MixerAudio final : public engine::Audio {
 }  // namespace
 
 std::unique_ptr<engine::Audio> OpenAudio() {
+  const QuietAlsa quiet;
   const bool has_driver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (has_driver && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) {
     return std::make_unique<MixerAudio>();
