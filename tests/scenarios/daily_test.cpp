@@ -10,6 +10,9 @@
 #include "screens/main/home/main_view.h"
 #include "screens/shop/daily/daily_diamond_view.h"
 #include "screens/shop/daily/daily_reward_view.h"
+#include "screens/shop/storefront/shop_view.h"
+#include "services/store/offers.h"
+#include "services/store/payment_manager.h"
 #include "services/voq_points.h"
 #include "support/loopback_server.h"
 
@@ -110,8 +113,8 @@ TEST_F(Daily, EachRewardIsPaidOnceADayThroughRestartsGapsAndAClockSetBack) {
   const std::pair<int, const char*> kVisits[] = {
       {0, "bonus; Diamonds x50; Rare Chest"},
       {60, ""},
-      {kDay, "bonus; x4 .*; Common Chest"},  // It pays nothing, but turns the cycle of four like
-                                             // any visit on another date.
+      {kDay, "bonus; x4 .*; Common Chest"},
+      // It pays nothing, but turns the cycle of four like any visit on another date.
       {-kDay, ""},
       {4 * kDay, "bonus; Gold x.*; Common Chest"},
       {kDay, "bonus; Common Chest; Rare Chest"},
@@ -160,6 +163,7 @@ TEST_F(Daily, TheFirstDayComesWithTheThirdLayer) {
 }
 
 TEST_F(Daily, OnlyAnEarnedUnclaimedDayCanBeCollected) {
+  options.game.settings.attribution_tokens = {{"dailyreward", "abc123"}};
   Start(Saved(true, [] { Player().ListDailyRewardDay = {1, 2, 3, 4, 5, 6}; }));
   Arrive();
   Press(kSide + "btnDailyReward");
@@ -172,7 +176,7 @@ TEST_F(Daily, OnlyAnEarnedUnclaimedDayCanBeCollected) {
   Press(kCollect);
   Dismiss();
   EXPECT_EQ(Player().ScienceCoin(), 3);
-  EXPECT_EQ(prefs::GetInt("q8mzw5"), 6);
+  EXPECT_THAT(Calls("analytics"), Contains("c(abc123,6)"));
   EXPECT_FALSE(Interactable(Cell(6)));
   EXPECT_FALSE(Interactable(kCollect));
 
@@ -188,6 +192,7 @@ TEST_F(Daily, OnlyAnEarnedUnclaimedDayCanBeCollected) {
   EXPECT_EQ(Dismiss(), "Gold x" + GameTools::GoldToString(1800 * Income()));
   EXPECT_DOUBLE_EQ(Player().Gold(), gold + 1800 * Income());
   EXPECT_TRUE(Visible(Cell(3, "picReward")));
+  EXPECT_THAT(Calls("analytics"), testing::Not(Contains("c(abc123,6)"))) << "once for each count";
 }
 
 TEST_F(Daily, TheCalendarNeedsANetworkAndEndsWithItsLastDay) {
@@ -229,6 +234,24 @@ TEST_F(Daily, TheTimeServiceDecidesTheDayWhenItCanBeRead) {
   options.devices.clock += std::chrono::seconds(kDay);
   EXPECT_EQ(start_on_reply("", 503), 4);
   EXPECT_THAT(service.Requests(), testing::Each("/cgi-bin/gts/time5a.pr?a=2"));
+}
+
+TEST_F(Daily, TheShopLeadsToAMissedDayAndABoughtGiftIsOfferedAtOnce) {
+  options.game.settings.purchases = true;
+  Start(Saved(true, [] { Player().ListDailyRewardDay = {1, 2}; }));
+  Arrive();
+  EXPECT_FALSE(Visible(kSide + "btnDiamondGift"));
+  PaymentManager::Instance->BuyShopItem(offer::kDiamondGift, [] {});
+  Wait(3);
+  EXPECT_TRUE(Visible(kSide + "btnDiamondGift"));
+  PressIfShown("WindownBoxView/picMask");
+
+  Open<ShopView>();
+  Press("ShopView/btnDailyReward");
+  const int diamonds = Player().Diamond();
+  Tap(Cell(1));
+  Press(kCollect);
+  EXPECT_EQ(Player().Diamond(), diamonds + 50);
 }
 
 TEST_F(Daily, TheDiamondGiftPaysOnceADayForThirtyDays) {
@@ -314,6 +337,16 @@ TEST_F(Daily, WithPurchasesOnAGiftFollowsTheVideoChests) {
   const std::string time_left = Text(kGift + "lblBuyTime");
   Wait(2);
   EXPECT_NE(Text(kGift + "lblBuyTime"), time_left);
+
+  Press(kGift + "picIcon");
+  EXPECT_TRUE(Visible("GiftInfoView"));
+  Press("GiftInfoView/GroupGift/btnClose");
+
+  Player().SetRewardBoxItemGiftTime(1);
+  Wait(2);
+  EXPECT_FALSE(Interactable(kGift + "btnBuy")) << "the offer ran out on the screen";
+  Player().SetRewardBoxItemGiftTime(100);
+  Wait(1.5);
 
   Tap(kGift + "btnBuy");
   Wait(3);

@@ -157,6 +157,7 @@ TEST_F(ShareTest, OnlyTheFirstCompletedShareOfADayPays) {
   EXPECT_THAT(Overflowing("ShareView"), IsEmpty());
 
   view.ShareCallBack();
+  view.ShareCallBack();
   EXPECT_EQ(Player().Diamond(), 50);
   EXPECT_THAT(Calls("analytics"), Contains("b(FBshareSuccess)"));
   EXPECT_EQ(prefs::GetInt("ShareDate_2027-1-15"), 1);

@@ -27,9 +27,6 @@ namespace {
 
 namespace prefs = PlayerPrefsTools;
 
-// The analytics event of the days earned, and the key of the count that it last reported.
-constexpr char kDaysMilestone[] = "q8mzw5";
-
 // Research coins go to the continent being played, whichever coin the row names. Returns the gold.
 double Grant(const DailyRewardDataItem& day) {
   Playerinfo& player = Playerinfo::Instance();
@@ -76,11 +73,12 @@ void ShowGranted(const DailyRewardDataItem& day, double gold) {
   }
 }
 
+// The count last reported is kept under the text of the event.
 void ReportDaysEarned() {
   const int days = static_cast<int>(Playerinfo::Instance().ListDailyRewardDay.size());
-  if (prefs::GetInt(kDaysMilestone) >= days) return;
-  prefs::SetData(kDaysMilestone, days);
-  SDKManager::LogEvent(kDaysMilestone, std::to_string(days));
+  if (prefs::GetInt(VOQPoint::dailyreward) >= days) return;
+  prefs::SetData(VOQPoint::dailyreward, days);
+  SDKManager::LogEvent(VOQPoint::dailyreward, std::to_string(days));
 }
 
 }  // namespace
