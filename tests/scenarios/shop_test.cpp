@@ -5,6 +5,7 @@
 #include "data/shop_modules.h"
 #include "driver/guide_follower.h"
 #include "economy/numerical_formula.h"
+#include "framework/game_tools.h"
 #include "framework/guide.h"
 #include "framework/player_prefs_tools.h"
 #include "scenarios/scenario.h"
