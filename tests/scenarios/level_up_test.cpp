@@ -192,6 +192,7 @@ TEST_F(LevelUp, AVideoGrantsTheLevelsItShowsOnceAndOnlyWhereOffered) {
   const std::string diamonds = Text(kDiamonds);
   Tap(kVideo);
   Wait(0.5);
+  EXPECT_FALSE(Visible(kVideo)) << "the video has paid";
   // The partner reports the same video again.
   Game().Devices().bridge.Send({"RidorSdkUtil", "OnAdCallback", "ActorLevelUp|0"});
   Step(2);

@@ -184,8 +184,9 @@ TEST_F(OfflineIncomeTest, ASecondAbsenceJoinsTheOfferAndTheVideoMultipliesItOnce
   Game().Devices().bridge.partner = platform::Conduct::kWilling;
   Tap(kVideo);
   Wait(0.5);
-  PayVideoAgain(ADTrigger::OffLine);
   EXPECT_EQ(SecondsGained(), (kHour + 600 + 2 * kWelcome) * (multiple + 0.5));
+  PayVideoAgain(ADTrigger::OffLine);
+  EXPECT_EQ(SecondsGained(), 0);
   EXPECT_TRUE(Visible("WindownBoxView"));
 }
 
@@ -278,8 +279,9 @@ TEST_F(FlyingRewardTest, ItRunsItsCycleOfThreeOnceTheFourthLayerIsOpen) {
   EXPECT_THAT(Overflowing("FlyRewardView"), IsEmpty());
   Tap(kGoldVideo);
   Wait(0.2);
-  PayVideoAgain(ADTrigger::FlyReward);
   EXPECT_EQ(SecondsGained(), 600);
+  PayVideoAgain(ADTrigger::FlyReward);
+  EXPECT_EQ(SecondsGained(), 0);
   EXPECT_EQ(GameConfigs::Instance().NowFlyRewardIndex, 3);
   EXPECT_EQ(TicksUntilFlight(), 40);
   EXPECT_EQ(Catch(), '1');
@@ -300,6 +302,7 @@ TEST_F(FlyingRewardTest, TheDiamondOfferPaysWhatItShowsOnceAndOnlyForItsOwnVideo
   PayVideoAgain(ADTrigger::FlyReward);
   Tap(std::string(kOffer) + "/btnVideo");
   Wait(0.2);
+  EXPECT_EQ(Player().Diamond(), before + shown);
   PayVideoAgain(ADTrigger::FlyRewardDiamon);
   EXPECT_EQ(Player().Diamond(), before + shown);
   EXPECT_EQ(SecondsGained(), 0);
