@@ -169,6 +169,24 @@ TEST_F(Purchases, TheGiftDetailsListItsRewardsAndCountDown) {
   EXPECT_EQ(row(2), "");
 }
 
+TEST_F(Purchases, TheMainScreenDropsABoughtGiftAndPaysTheDiamondGiftAtOnce) {
+  const std::string side = "MainView/GroupButton/Side/";
+  ASSERT_TRUE(Visible(side + "btnNewUserGift"));
+  Buy(offer::kLimitedTimeGift);
+  EXPECT_EQ(Outcome(), kThanks);
+  EXPECT_FALSE(Visible(side + "btnNewUserGift"));
+  EXPECT_FALSE(Visible(side + "btnDiamondGift"));
+
+  const int diamonds = Player().Diamond();
+  Buy(offer::kDiamondGift);
+  EXPECT_EQ(Outcome(), kThanks);
+  Wait(1);
+  Tap(side + "btnDiamondGift");
+  Wait(0.5);
+  Tap("DailyDiamondView/GroupBackGround/btnYes");
+  EXPECT_EQ(Player().Diamond(), diamonds + 100);
+}
+
 TEST_F(Purchases, AShortfallOffersAPackThatCoversIt) {
   TipsView::ShowTipLackOfDiamonds(750);
   Wait(0.3);
