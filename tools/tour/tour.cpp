@@ -1,0 +1,100 @@
+#include "tour/tour.h"
+
+#include <fmt/format.h>
+
+#include "economy/game_manager.h"
+#include "framework/language/language_manager.h"
+
+namespace tour {
+namespace {
+
+constexpr int kMostLoadingFrames = 300;
+// Long enough for a dialog to pop up, or for the fade to a full screen to clear.
+constexpr double kPauseSeconds = 0.5;
+constexpr int kMostPauses = 3;
+
+void Prepare(driver::SavedGame saved, const Options& options) {
+  saved.adjust = [&options, adjust = saved.adjust] {
+    if (adjust) adjust();
+    deepworks::LanguageManager::SetNowLanguage(options.language);
+  };
+  driver::Prepare(options.driver.devices, saved);
+}
+
+void FinishLoading(driver::Driver& game) {
+  for (int frame = 0; frame < kMostLoadingFrames; ++frame) {
+    game.Step();
+    if (deepworks::GameManager::Instance().IsPlaying()) return;
+  }
+  throw driver::Failure("the game does not load");
+}
+
+// The node may be behind a fade or scrolled out of view at first.
+void Tap(driver::Driver& game, const std::string& path) {
+  for (int pause = 0; pause < kMostPauses; ++pause) {
+    if (game.Find(path)) {
+      if (game.Describe(path).tappable.value_or(true)) break;
+      game.Reveal(path);
+    }
+    game.Wait(kPauseSeconds);
+  }
+  game.Tap(path);
+}
+
+void Reach(driver::Driver& game, const Stop& stop) {
+  for (const Step& step : stop.steps) {
+    if (const auto* const path = std::get_if<std::string>(&step)) {
+      Tap(game, *path);
+    } else {
+      std::get<std::function<void()>>(step)();
+    }
+    game.Wait(kPauseSeconds);
+  }
+  game.Wait(stop.seconds);
+  if (!game.Describe(stop.shows).visible) throw driver::Failure(stop.shows + " is hidden");
+}
+
+std::vector<std::string> Faults(driver::Driver& game) {
+  std::vector<std::string> faults = game.Problems();
+  for (const driver::NodeInfo& node : game.Tree()) {
+    if (node.overflows.value_or(false)) {
+      faults.push_back(fmt::format("{} overflows with {:?}", node.path, *node.plain_text));
+    }
+  }
+  return faults;
+}
+
+void TakeWalk(const Walk& walk, const Options& options, std::vector<std::string>& findings) {
+  Prepare(walk.saved, options);
+  driver::Driver game(options.driver);
+  FinishLoading(game);
+  for (const Stop& stop : walk.stops) {
+    try {
+      Reach(game, stop);
+    } catch (const driver::Failure& failure) {
+      findings.push_back(fmt::format("{}: not reached: {}", stop.name, failure.what()));
+      return;
+    }
+    if (!options.pictures.empty()) game.Shot(options.pictures / (stop.name + ".png"));
+    for (const std::string& fault : Faults(game)) findings.push_back(stop.name + ": " + fault);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> Take(const std::vector<Walk>& walks, const Options& options) {
+  Options own = options;
+  std::filesystem::path& folder = own.driver.devices.data_folder;
+  folder /= "walk";
+  if (!options.pictures.empty()) std::filesystem::create_directories(options.pictures);
+
+  std::vector<std::string> findings;
+  for (const Walk& walk : walks) {
+    std::filesystem::remove_all(folder);
+    TakeWalk(walk, own, findings);
+  }
+  std::filesystem::remove_all(folder);
+  return findings;
+}
+
+}  // namespace tour

@@ -1,0 +1,181 @@
+#include "tour/walks.h"
+
+#include "economy/game_configs.h"
+#include "framework/views/tips_view.h"
+#include "framework/views/view_manager.h"
+#include "screens/shop/daily/daily_diamond_view.h"
+#include "screens/shop/offers/gift_info_view.h"
+#include "screens/shop/rewards/fly_reward_view.h"
+#include "screens/main/settings/share_view.h"
+#include "services/store/offers.h"
+
+namespace tour {
+namespace {
+
+using namespace deepworks;
+using Stops = std::vector<Stop>;
+
+constexpr int kSecondsAway = 2 * 3600;
+constexpr double kFadeSeconds = 1;
+constexpr double kRevealSeconds = 2.5;
+
+const std::string kSite = "MainView/Scroll View/Viewport/Content/";
+const std::string kSide = "MainView/GroupButton/Side/";
+const std::string kBar = "MainView/GroupBottom/";
+const std::string kShop = "ShopView/Scroll View/Viewport/Content/";
+const std::string kMap = "MapView/GroupMap/Map/";
+const std::string kTrips = "ExploreView/GroupView/";
+const std::string kPopUp = "WindownBoxView";
+
+// For a screen that comes by chance, or whose button is there only at times.
+template <typename View, typename... Args>
+Step Open(Args... args) {
+  return [=] { ViewManager::Instance().OpenView<View>(args...); };
+}
+
+std::string Close(const std::string& view) { return view + "/GroupBackGround/btnClose"; }
+
+Stop Map() { return {"map", {kBar + "Right/btnMap"}, "MapView", kFadeSeconds}; }
+
+Stops Site() {
+  const std::string managers = "AdministratorsView/GroupBackGround/";
+  const std::string close = Close("LevelUpView");
+  return {
+      {"main", {}, "MainView", kFadeSeconds},
+      {"level-layer", {kSite + "GroupMine/MineItem/btnLevelUp"}, "LevelUpView"},
+      {"level-lift", {close, kSite + "GroupTop/GroupElevator/btnLevelUp"}, "LevelUpView"},
+      {"level-storehouse", {close, kSite + "GroupTop/GroupWarehouse/btnLevelUp"}, "LevelUpView"},
+      {"managers", {close, kSite + "GroupMine/MineItem/GroupAdmin/btnAdmin"}, managers + "GroupWork"},
+      {"managers-idle", {managers + "GroupWork/AdministratorsItem/btnWorkState"}, managers + "GroupIdle"},
+      {"managers-sale",
+       {managers + "GroupIdle/GroupList/Scroll View/Viewport/Content/AdministratorsItem/btnSell"},
+       "AdministratorsView/GroupSell"},
+  };
+}
+
+Stops Dialogs() {
+  return {
+      {"overview", {kBar + "Right/btnMineOverView"}, "MineOverView"},
+      {"double", {Close("MineOverView"), kBar + "btnDouble"}, "DoubleView"},
+      {"multipliers", {Close("DoubleView"), "MainView/GroupTop/GroupGold/GroupMultiple/btnInfo"}, "MultipleInfoView"},
+      {"daily-chests", {Close("MultipleInfoView"), kSide + "btnBoxReward"}, "DailyBoxView"},
+      {"settings", {Close("DailyBoxView"), "MainView/GroupTop/btnSetting"}, "SettingView"},
+      {"languages", {"SettingView/GroupBackGround/picBg/GroupList/btnLanguage/picBG"}, "LanguageView"},
+  };
+}
+
+Stops Surprises() {
+  const std::string close = "FlyRewardView/GroupBuyInfo/btnClose";
+  return {
+      {"flying-gold", {Open<FlyRewardView>(false)}, "FlyRewardView"},
+      {"flying-diamonds", {close, Open<FlyRewardView>(true)}, "FlyRewardView"},
+      {"share", {close, Open<ShareView>()}, "ShareView"},
+      {"daily-diamonds",
+       {Close("ShareView"), Open<DailyDiamondView>(std::string(), DailyDiamondView::DiamondType::DailyBonus)},
+       "DailyDiamondView"},
+      {"tip", {[] { TipsView::ShowTips(GameConfigs::Tip_NoMoreViedo); }}, "TipsView"},
+  };
+}
+
+Stops Shop() {
+  return {
+      {"shop", {kBar + "Left/btnShop"}, "ShopView", kFadeSeconds},
+      {"shop-chest", {kShop + "GroupBoxItem/GroupList/ShopBoxItem/btnBuy"}, "ShopView/GroupBoxInfo"},
+      {"shop-booster",
+       {"ShopView/GroupBoxInfo/GroupInfo/btnClose", kShop + "GroupStrengthenItem/GroupList/ShopStrengthenItem/btnBuy"},
+       "ShopView/GroupBuyInfo"},
+      {"calendar", {"ShopView/GroupBuyInfo/GroupInfo/btnClose", "ShopView/btnDailyReward"}, "DailyRewardView"},
+  };
+}
+
+Stops Offers() {
+  Stops stops;
+  for (const int id : {offer::kLimitedTimeGift, offer::kDiamondGift, offer::kBoosterGift,
+                       offer::kChestGift, offer::kRewardBoxGift, offer::kResearchGift}) {
+    stops.push_back({"gift-" + std::to_string(id), {Open<GiftInfoView>(id)}, "GiftInfoView"});
+  }
+  const auto run_short = [] { TipsView::ShowTipLackOfDiamonds(750); };
+  stops.push_back({"diamond-pack", {"GiftInfoView/GroupGift/btnClose", run_short}, "BuyDiamondView"});
+  return stops;
+}
+
+Stops Boosters(bool owned) {
+  Stops stops = {{"boosters", {kBar + "Left/btnProp"}, "StrengthenItemView"}};
+  if (!owned) return stops;
+  const std::string list = "StrengthenItemView/GroupBackGround/Scroll View/Viewport/Content/";
+  const std::string prompt = "StrengthenItemView/GroupUse";
+  stops.push_back({"booster-prompt", {list + "GroupBoxItem/GroupList/StrengthenItem/btnUse"}, prompt});
+  stops.push_back({"booster-used", {prompt + "/picBg/btnUse"}, kPopUp});
+  stops.push_back({"boosters-running", {kPopUp + "/picMask"}, list + "GroupUseItem"});
+  return stops;
+}
+
+Stops Cards() {
+  return {
+      Map(),
+      {"cards", {kMap + "btnRoleCard"}, "RoleCardView"},
+      {"card-details", {"RoleCardView/GroupInfo/GroupCard/CardList/RoleCardItem1/btnSelect"}, "RoleCardView/GroupBottom"},
+      {"cards-help", {"RoleCardView/GroupTop/btnRole"}, "RoleCardView/GroupRole"},
+  };
+}
+
+Stops Chests() {
+  return {
+      {"chests", {kSide + "btnBox"}, "OpenBoxView"},
+      {"chest-opened", {"OpenBoxView/GroupBottom/GroupBox/GroupBoxItem/btnBox"}, "OpenBoxView/GroupCard", kRevealSeconds},
+  };
+}
+
+Stops Research() {
+  const std::string tree = "ScienceCoinView/GroupScienceCoin/ScienceCoin/";
+  return {
+      {"map-collect", {kBar + "Right/btnMap", "MapView/GroupCollect/btnCollect"}, "MapView/GroupCollect/picBg"},
+      {"map-prestige", {"MapView/GroupCollect/picBg/btnClose", "MapView/GroupReset/btnReset"}, "MapView/GroupReset/picBg"},
+      {"research", {"MapView/GroupReset/picBg/btnClose", kMap + "btnScienceCoin"}, "ScienceCoinView"},
+      {"research-details", {tree + "Branch1/Node101/picBg"}, "ScienceCoinView/GroupBottom"},
+      {"research-reset", {"ScienceCoinView/GroupBottom/btnUnlock", "ScienceCoinView/GroupTop/btnReset"}, "ScienceCoinView/GroupReset"},
+  };
+}
+
+Stops Expeditions() {
+  const std::string list = kTrips + "GroupList/Scroll View/Viewport/Content/";
+  return {
+      {"expeditions", {kSide + "btnExplore"}, "ExploreView"},
+      {"expedition-offers", {kTrips + "GroupBottom/GroupNoExplore/picBg/btnSelect"}, kTrips + "GroupList"},
+      {"expedition-reroll", {list + "btnRerollExpeditions"}, kTrips + "GroupPrompt"},
+      {"expedition-under-way", {kTrips + "GroupPrompt/GroupInfo/btnCancel", list + "ExploreSelectItem/btnCollect"}, kTrips + "GroupBottom/GroupNowExplore"},
+      {"expeditions-help", {kTrips + "GroupTop/btnRole"}, kTrips + "GroupRole"},
+  };
+}
+
+// With a map, but before anything on it is unlocked.
+Walk Locked(const std::string& name, const std::string& button, const std::string& view) {
+  return {{{name + "-locked", {kBar + "Right/btnMap", kMap + button}, view + "/GroupLock"}},
+          {.sites = {{.layers = 5, .managers = true}}}};
+}
+
+}  // namespace
+
+std::vector<Walk> Walks(bool late, bool purchases) {
+  const driver::SavedGame saved = late ? driver::LateGame() : driver::EarlyGame();
+  driver::SavedGame away = saved;
+  away.seconds_away = kSecondsAway;
+
+  std::vector<Walk> walks = {{{{"welcome-back", {}, "OffLineRewardView", kFadeSeconds}}, away}};
+  const auto add = [&](std::initializer_list<Stops> routes) {
+    for (const Stops& stops : routes) walks.push_back({stops, saved});
+  };
+  add({Site(), Dialogs(), Surprises(), Shop(), Boosters(late)});
+  if (purchases) add({Offers()});
+  if (late) {
+    add({Cards(), Chests(), Research(), Expeditions(), {{"prestige", {kSide + "btnReset"}, "RestartGameView"}}});
+  } else {
+    walks.push_back(Locked("cards", "btnRoleCard", "RoleCardView"));
+    walks.push_back(Locked("research", "btnScienceCoin", "ScienceCoinView"));
+    walks.push_back(Locked("expeditions", "btnExplore", "ExploreView/GroupView"));
+    walks.push_back({{{"guide", {}, "MainView", kRevealSeconds}}, {.guide_done = false}});
+  }
+  return walks;
+}
+
+}  // namespace tour

@@ -1,0 +1,35 @@
+// The tour's table: where it stops, and the taps that lead there.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "driver/saved_game.h"
+
+namespace tour {
+
+// The path of a node to tap, or something that happens in the game without a tap.
+using Step = std::variant<std::string, std::function<void()>>;
+
+struct Stop {
+  std::string name;
+  // They go on from the stop before.
+  std::vector<Step> steps;
+  // The stop is reached when this node is visible.
+  std::string shows;
+  // How long its entrance takes, beyond the pause after every step.
+  double seconds = 0;
+};
+
+// Each walk has a game of its own, and begins on the main screen.
+struct Walk {
+  std::vector<Stop> stops;
+  driver::SavedGame saved;
+};
+
+// Those that the early or the late game allows.
+std::vector<Walk> Walks(bool late, bool purchases);
+
+}  // namespace tour
