@@ -10,10 +10,20 @@ namespace {
 // By the names of their files in assets/texts.
 std::map<std::string, deepworks::LanguageType> Languages() {
   using enum deepworks::LanguageType;
-  return {{"english", English}, {"chinese", Chinese}, {"italian", Italian}, {"spanish", Spanish},
-          {"turkish", Turkish}, {"arabic", Arabic}, {"india", India}, {"portuguese", Portuguese},
-          {"traditionalchinese", Traditionalchinese}, {"german", German}, {"french", French},
-          {"korean", Korean}, {"japanese", Japanese}, {"russian", Russian}};
+  return {{"english", English},
+          {"chinese", Chinese},
+          {"italian", Italian},
+          {"spanish", Spanish},
+          {"turkish", Turkish},
+          {"arabic", Arabic},
+          {"india", India},
+          {"portuguese", Portuguese},
+          {"traditionalchinese", Traditionalchinese},
+          {"german", German},
+          {"french", French},
+          {"korean", Korean},
+          {"japanese", Japanese},
+          {"russian", Russian}};
 }
 
 }  // namespace
@@ -35,7 +45,8 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"early", "late"}))
       ->capture_default_str();
   parser.add_flag("--purchases", purchases, "Includes what is sold for real money");
-  parser.add_option("--pictures", options.pictures, "Takes a picture of each stop into this folder")
+  parser
+      .add_option("--pictures", options.pictures, "Takes a picture of each stop into this folder")
       ->type_name("DIR");
 
   std::vector<std::string> findings;

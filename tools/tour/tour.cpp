@@ -45,6 +45,8 @@ void Reach(driver::Driver& game, const Stop& stop) {
   for (const Step& step : stop.steps) {
     if (const auto* const path = std::get_if<std::string>(&step)) {
       Tap(game, *path);
+    } else if (const auto* const absence = std::get_if<Absence>(&step)) {
+      game.Away(absence->seconds);
     } else {
       std::get<std::function<void()>>(step)();
     }

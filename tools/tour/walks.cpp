@@ -1,12 +1,14 @@
 #include "tour/walks.h"
 
 #include "economy/game_configs.h"
+#include "economy/player_info.h"
 #include "framework/views/tips_view.h"
 #include "framework/views/view_manager.h"
+#include "screens/main/settings/share_view.h"
 #include "screens/shop/daily/daily_diamond_view.h"
 #include "screens/shop/offers/gift_info_view.h"
 #include "screens/shop/rewards/fly_reward_view.h"
-#include "screens/main/settings/share_view.h"
+#include "screens/shop/rewards/offline_reward_view.h"
 #include "services/store/offers.h"
 
 namespace tour {
@@ -16,6 +18,8 @@ using namespace deepworks;
 using Stops = std::vector<Stop>;
 
 constexpr int kSecondsAway = 2 * 3600;
+constexpr int kTripSeconds = 12 * 3600;
+constexpr int kPocketMoney = 1000;
 constexpr double kFadeSeconds = 1;
 constexpr double kRevealSeconds = 2.5;
 
@@ -45,8 +49,12 @@ Stops Site() {
       {"level-layer", {kSite + "GroupMine/MineItem/btnLevelUp"}, "LevelUpView"},
       {"level-lift", {close, kSite + "GroupTop/GroupElevator/btnLevelUp"}, "LevelUpView"},
       {"level-storehouse", {close, kSite + "GroupTop/GroupWarehouse/btnLevelUp"}, "LevelUpView"},
-      {"managers", {close, kSite + "GroupMine/MineItem/GroupAdmin/btnAdmin"}, managers + "GroupWork"},
-      {"managers-idle", {managers + "GroupWork/AdministratorsItem/btnWorkState"}, managers + "GroupIdle"},
+      {"managers",
+       {close, kSite + "GroupMine/MineItem/GroupAdmin/btnAdmin"},
+       managers + "GroupWork"},
+      {"managers-idle",
+       {managers + "GroupWork/AdministratorsItem/btnWorkState"},
+       managers + "GroupIdle"},
       {"managers-sale",
        {managers + "GroupIdle/GroupList/Scroll View/Viewport/Content/AdministratorsItem/btnSell"},
        "AdministratorsView/GroupSell"},
@@ -57,10 +65,14 @@ Stops Dialogs() {
   return {
       {"overview", {kBar + "Right/btnMineOverView"}, "MineOverView"},
       {"double", {Close("MineOverView"), kBar + "btnDouble"}, "DoubleView"},
-      {"multipliers", {Close("DoubleView"), "MainView/GroupTop/GroupGold/GroupMultiple/btnInfo"}, "MultipleInfoView"},
-      {"daily-chests", {Close("MultipleInfoView"), kSide + "btnBoxReward"}, "DailyBoxView"},
+      {"multipliers",
+       {Close("DoubleView"), "MainView/GroupTop/GroupGold/GroupMultiple/btnInfo"},
+       "MultipleInfoView"},
+      {"daily-chests", {"MultipleInfoView/picMask", kSide + "btnBoxReward"}, "DailyBoxView"},
       {"settings", {Close("DailyBoxView"), "MainView/GroupTop/btnSetting"}, "SettingView"},
-      {"languages", {"SettingView/GroupBackGround/picBg/GroupList/btnLanguage/picBG"}, "LanguageView"},
+      {"languages",
+       {"SettingView/GroupBackGround/picBg/GroupList/btnLanguage/picBG"},
+       "LanguageView"},
   };
 }
 
@@ -71,7 +83,8 @@ Stops Surprises() {
       {"flying-diamonds", {close, Open<FlyRewardView>(true)}, "FlyRewardView"},
       {"share", {close, Open<ShareView>()}, "ShareView"},
       {"daily-diamonds",
-       {Close("ShareView"), Open<DailyDiamondView>(std::string(), DailyDiamondView::DiamondType::DailyBonus)},
+       {Close("ShareView"),
+        Open<DailyDiamondView>(std::string(), DailyDiamondView::DiamondType::DailyBonus)},
        "DailyDiamondView"},
       {"tip", {[] { TipsView::ShowTips(GameConfigs::Tip_NoMoreViedo); }}, "TipsView"},
   };
@@ -80,11 +93,21 @@ Stops Surprises() {
 Stops Shop() {
   return {
       {"shop", {kBar + "Left/btnShop"}, "ShopView", kFadeSeconds},
-      {"shop-chest", {kShop + "GroupBoxItem/GroupList/ShopBoxItem/btnBuy"}, "ShopView/GroupBoxInfo"},
+      {"shop-chest",
+       {kShop + "GroupBoxItem/GroupList/ShopBoxItem/btnBuy"},
+       "ShopView/GroupBoxInfo"},
       {"shop-booster",
-       {"ShopView/GroupBoxInfo/GroupInfo/btnClose", kShop + "GroupStrengthenItem/GroupList/ShopStrengthenItem/btnBuy"},
+       {"ShopView/GroupBoxInfo/GroupInfo/btnClose",
+        kShop + "GroupStrengthenItem/GroupList/ShopStrengthenItem/btnBuy"},
        "ShopView/GroupBuyInfo"},
-      {"calendar", {"ShopView/GroupBuyInfo/GroupInfo/btnClose", "ShopView/btnDailyReward"}, "DailyRewardView"},
+      {"shop-bought",
+       {[] { Playerinfo::Instance().AddDiamond(kPocketMoney); },
+        "ShopView/GroupBuyInfo/GroupInfo/btnYes"},
+       kPopUp},
+      {"shop-use-now", {kPopUp + "/picMask"}, "ShopView/GroupUsePrompt"},
+      {"calendar",
+       {"ShopView/GroupUsePrompt/GroupInfo/btnNo", "ShopView/btnDailyReward"},
+       "DailyRewardView"},
   };
 }
 
@@ -95,7 +118,8 @@ Stops Offers() {
     stops.push_back({"gift-" + std::to_string(id), {Open<GiftInfoView>(id)}, "GiftInfoView"});
   }
   const auto run_short = [] { TipsView::ShowTipLackOfDiamonds(750); };
-  stops.push_back({"diamond-pack", {"GiftInfoView/GroupGift/btnClose", run_short}, "BuyDiamondView"});
+  stops.push_back(
+      {"diamond-pack", {"GiftInfoView/GroupGift/btnClose", run_short}, "BuyDiamondView"});
   return stops;
 }
 
@@ -104,7 +128,8 @@ Stops Boosters(bool owned) {
   if (!owned) return stops;
   const std::string list = "StrengthenItemView/GroupBackGround/Scroll View/Viewport/Content/";
   const std::string prompt = "StrengthenItemView/GroupUse";
-  stops.push_back({"booster-prompt", {list + "GroupBoxItem/GroupList/StrengthenItem/btnUse"}, prompt});
+  stops.push_back(
+      {"booster-prompt", {list + "GroupBoxItem/GroupList/StrengthenItem/btnUse"}, prompt});
   stops.push_back({"booster-used", {prompt + "/picBg/btnUse"}, kPopUp});
   stops.push_back({"boosters-running", {kPopUp + "/picMask"}, list + "GroupUseItem"});
   return stops;
@@ -114,7 +139,9 @@ Stops Cards() {
   return {
       Map(),
       {"cards", {kMap + "btnRoleCard"}, "RoleCardView"},
-      {"card-details", {"RoleCardView/GroupInfo/GroupCard/CardList/RoleCardItem1/btnSelect"}, "RoleCardView/GroupBottom"},
+      {"card-details",
+       {"RoleCardView/GroupInfo/GroupCard/CardList/RoleCardItem1/btnSelect"},
+       "RoleCardView/GroupBottom"},
       {"cards-help", {"RoleCardView/GroupTop/btnRole"}, "RoleCardView/GroupRole"},
   };
 }
@@ -122,29 +149,59 @@ Stops Cards() {
 Stops Chests() {
   return {
       {"chests", {kSide + "btnBox"}, "OpenBoxView"},
-      {"chest-opened", {"OpenBoxView/GroupBottom/GroupBox/GroupBoxItem/btnBox"}, "OpenBoxView/GroupCard", kRevealSeconds},
+      {"chest-opened",
+       {"OpenBoxView/GroupBottom/GroupBox/GroupBoxItem/btnBox"},
+       "OpenBoxView/GroupCard",
+       kRevealSeconds},
   };
+}
+
+void SpendResearchCoins() {
+  Playerinfo& player = Playerinfo::Instance();
+  player.AddScienceCoin(1, -player.GetScienceCoin(1));
 }
 
 Stops Research() {
   const std::string tree = "ScienceCoinView/GroupScienceCoin/ScienceCoin/";
   return {
-      {"map-collect", {kBar + "Right/btnMap", "MapView/GroupCollect/btnCollect"}, "MapView/GroupCollect/picBg"},
-      {"map-prestige", {"MapView/GroupCollect/picBg/btnClose", "MapView/GroupReset/btnReset"}, "MapView/GroupReset/picBg"},
-      {"research", {"MapView/GroupReset/picBg/btnClose", kMap + "btnScienceCoin"}, "ScienceCoinView"},
+      {"map-collect",
+       {kBar + "Right/btnMap", "MapView/GroupCollect/btnCollect"},
+       "MapView/GroupCollect/picBg"},
+      {"map-prestige",
+       {"MapView/GroupCollect/picBg/btnClose", "MapView/GroupReset/btnReset"},
+       "MapView/GroupReset/picBg"},
+      {"research",
+       {"MapView/GroupReset/picBg/btnClose", kMap + "btnScienceCoin"},
+       "ScienceCoinView"},
       {"research-details", {tree + "Branch1/Node101/picBg"}, "ScienceCoinView/GroupBottom"},
-      {"research-reset", {"ScienceCoinView/GroupBottom/btnUnlock", "ScienceCoinView/GroupTop/btnReset"}, "ScienceCoinView/GroupReset"},
+      {"research-reset",
+       {"ScienceCoinView/GroupBottom/btnUnlock", "ScienceCoinView/GroupTop/btnReset"},
+       "ScienceCoinView/GroupReset"},
+      {"research-coins",
+       {"ScienceCoinView/GroupReset/GroupInfo/btnClose", SpendResearchCoins,
+        tree + "Branch1/Node103/picBg", "ScienceCoinView/GroupBottom/btnUnlock"},
+       "ScienceCoinView/GroupBuy"},
   };
 }
+
+void CloseWelcome() { ViewManager::Instance().CloseView<OffLineRewardView>(); }
 
 Stops Expeditions() {
   const std::string list = kTrips + "GroupList/Scroll View/Viewport/Content/";
   return {
       {"expeditions", {kSide + "btnExplore"}, "ExploreView"},
-      {"expedition-offers", {kTrips + "GroupBottom/GroupNoExplore/picBg/btnSelect"}, kTrips + "GroupList"},
+      {"expedition-offers",
+       {kTrips + "GroupBottom/GroupNoExplore/picBg/btnSelect"},
+       kTrips + "GroupList"},
       {"expedition-reroll", {list + "btnRerollExpeditions"}, kTrips + "GroupPrompt"},
-      {"expedition-under-way", {kTrips + "GroupPrompt/GroupInfo/btnCancel", list + "ExploreSelectItem/btnCollect"}, kTrips + "GroupBottom/GroupNowExplore"},
+      {"expedition-under-way",
+       {kTrips + "GroupPrompt/GroupInfo/btnCancel", list + "ExploreSelectItem/btnCollect"},
+       kTrips + "GroupBottom/GroupNowExplore"},
       {"expeditions-help", {kTrips + "GroupTop/btnRole"}, kTrips + "GroupRole"},
+      {"expedition-reward",
+       {kTrips + "GroupRole/picMask", Absence{kTripSeconds}, CloseWelcome,
+        kTrips + "GroupBottom/GroupNowExplore/btnCollect"},
+       kTrips + kPopUp},
   };
 }
 
@@ -168,7 +225,11 @@ std::vector<Walk> Walks(bool late, bool purchases) {
   add({Site(), Dialogs(), Surprises(), Shop(), Boosters(late)});
   if (purchases) add({Offers()});
   if (late) {
-    add({Cards(), Chests(), Research(), Expeditions(), {{"prestige", {kSide + "btnReset"}, "RestartGameView"}}});
+    add({Cards(),
+         Chests(),
+         Research(),
+         Expeditions(),
+         {{"prestige", {kSide + "btnReset"}, "RestartGameView"}}});
   } else {
     walks.push_back(Locked("cards", "btnRoleCard", "RoleCardView"));
     walks.push_back(Locked("research", "btnScienceCoin", "ScienceCoinView"));

@@ -10,8 +10,12 @@
 
 namespace tour {
 
-// The path of a node to tap, or something that happens in the game without a tap.
-using Step = std::variant<std::string, std::function<void()>>;
+struct Absence {
+  int seconds = 0;
+};
+
+// The path of a node to tap, time spent away, or something that happens without a tap.
+using Step = std::variant<std::string, Absence, std::function<void()>>;
 
 struct Stop {
   std::string name;
