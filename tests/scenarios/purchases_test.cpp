@@ -250,21 +250,26 @@ TEST_F(Purchases, ATransactionThatIsReportedAgainIsGrantedOnce) {
 }
 
 TEST_F(Purchases, AGrantThatCannotBeSavedIsTakenBackAndMadeAtTheNextStart) {
-  const Holdings paid = WithOffer({}, offer::kLimitedTimeGift);
+  const Holdings before = Owned();
+  const Holdings paid = WithOffer(before, offer::kLimitedTimeGift);
   Buy(offer::kLimitedTimeGift);
   {
     const FullDisk full;
     EXPECT_EQ(Outcome(), kSorry);
   }
   EXPECT_THAT(Problems(), Contains(HasSubstr("Cannot grant deepworks.starter_gift")));
-  EXPECT_THAT(Owned(), IsEmpty());
+  EXPECT_EQ(Owned(), before);
   EXPECT_EQ(call_backs, 0);
   EXPECT_THAT(Calls("store"), ElementsAre("InitiatePurchase(deepworks.starter_gift)"));
 
   for (const std::string& tip : {kThanks, std::string()}) {
     Restart();
     EXPECT_EQ(Outcome(), tip);
-    EXPECT_EQ(Owned(), paid);
+    // Each start also pays a few seconds of income.
+    Holdings owned = Owned();
+    EXPECT_NEAR(owned["gold"] / paid.at("gold"), 1, 0.01);
+    owned["gold"] = paid.at("gold");
+    EXPECT_EQ(owned, paid);
   }
 }
 

@@ -96,6 +96,18 @@ TEST_F(Shop, ThePointerAloneLeadsToTheFreeBoosterAndOnToItsUse) {
   EXPECT_FALSE(Game().Find("ShopView/GroupUsePrompt")->IsActive());
 }
 
+TEST_F(Shop, TheFreeBoosterShowsItsPriceOnceAnotherHasEndedTheLesson) {
+  StartBeforeTheFreeBooster(2);
+  Guides().StartGuide(Guide::kBuyBooster, true);
+  Player().SetDiamond(1000);
+  Open<ShopView>();
+  Wait(1);
+  EXPECT_EQ(Text(Booster(0) + "picPriceBg/lblPrice"), "0");
+  TapAndWait(Booster(1) + "btnBuy");
+  EXPECT_GT(Pay(), 0);
+  EXPECT_EQ(Text(Booster(0) + "picPriceBg/lblPrice"), "60");
+}
+
 struct Page {
   bool purchases;
   int layers;
@@ -197,7 +209,7 @@ TEST_F(Shop, TheChestPanelTellsTheOdds) {
   EXPECT_THAT(lines(0), ElementsAre("58 % chance of 1 or more Rare cards", "3 Common guaranteed"));
 }
 
-TEST_F(Shop, GoldIsHoursOfTheBestIncomeAsItStoodAtTheTap) {
+TEST_F(Shop, GoldIsHoursOfTheBestIncome) {
   Start({.sites = {{.id = 1, .layers = 5, .level = 100, .lift_level = 300, .storehouse_level = 300},
                    {.id = 2}},
          .gold = 0,
@@ -231,9 +243,11 @@ TEST_F(Shop, ResearchCoinsGrowDearerInGoldButNotInDiamonds) {
     EXPECT_EQ(Text(Coins(row) + "btnGoldBuy/lblPrice"), shown);
 
     EXPECT_FALSE(Interactable(Coins(row) + "btnGoldBuy"));
-    Player().SetGoldByMainID(continent, price);
+    // Stored gold keeps 15 digits, so the exact price could fall short of itself.
+    Player().SetGoldByMainID(continent, 1.5 * price);
     Tap(Coins(row) + "btnGoldBuy");
-    EXPECT_EQ(Player().GetGoldByMainID(continent), 0);
+    EXPECT_NEAR(Player().GetGoldByMainID(continent) / price, 0.5, 1e-9);
+    Player().SetGoldByMainID(continent, 0);
     EXPECT_EQ(Number(Coins(row) + "GroupScienceCoin/lblScienceCoin"), owned + 2 * count);
     EXPECT_GT(NumericalFormula::GetScienceCoinPrice(continent, count), price);
   }
@@ -241,6 +255,7 @@ TEST_F(Shop, ResearchCoinsGrowDearerInGoldButNotInDiamonds) {
 
 TEST_F(Shop, AShortfallChangesNothingAndLeavesThePanelOpen) {
   Enter(0);
+  const double gold = Player().Gold();
   const std::string yes = kConfirm + "btnYes";
   for (const auto& [row, confirm, price] : {std::tuple(Gold(0) + "btnBuy", yes, 300),
                                             {Booster(0) + "btnBuy", yes, 60},
@@ -253,7 +268,7 @@ TEST_F(Shop, AShortfallChangesNothingAndLeavesThePanelOpen) {
     EXPECT_TRUE(Visible(confirm));
     Tap((confirm == yes ? kConfirm : kChest) + "btnClose");
   }
-  EXPECT_EQ(Player().Gold(), 0);
+  EXPECT_EQ(Player().Gold(), gold);
   EXPECT_EQ(Player().GetBoxItemCount(), 0);
   EXPECT_EQ(Player().GetScienceCoin(1), 0);
   EXPECT_THAT(Player().DicStrengthenItem, IsEmpty());

@@ -54,7 +54,7 @@ constexpr GoldOffer kGoldOffers[] = {{28800, 300}, {86400, 800}};
 constexpr int kCoinCounts[] = {1, 10};
 
 // The content's local height at which the boosters are in view, by the number of banners above
-// them. The viewport's pivot is its bottom edge, so each is the depth of the page seen there.
+// them. Each is the depth of the page that is then seen at the viewport's pivot.
 constexpr std::array<float, 4> kBoosterScroll = {2500, 3000, 3500, 4300};
 constexpr float kFirstScrollDelay = 0.3f;
 constexpr float kScrollDelay = 0.1f;
