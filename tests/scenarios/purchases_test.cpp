@@ -69,6 +69,14 @@ Holdings WithOffer(Holdings owned, int id) {
   return owned;
 }
 
+// Each start pays a few seconds of income, far less than any offer's gold.
+void ExpectOwnedAfterRestarts(Holdings expected) {
+  Holdings owned = Owned();
+  EXPECT_NEAR(owned["gold"], expected["gold"], 100);
+  owned["gold"] = expected["gold"];
+  EXPECT_EQ(owned, expected);
+}
+
 // Nobody is managed, and so nothing is earned meanwhile.
 class Purchases : public Scenario {
  protected:
@@ -140,7 +148,7 @@ TEST_P(EachOffer, IsGrantedExactlyWhenItIsPaidFor) {
   Kill();
   Start();
   EXPECT_EQ(Outcome(), "");
-  EXPECT_EQ(Owned(), at_the_end);
+  ExpectOwnedAfterRestarts(at_the_end);
 }
 
 INSTANTIATE_TEST_SUITE_P(ByVerdict, EachOffer,
@@ -265,11 +273,7 @@ TEST_F(Purchases, AGrantThatCannotBeSavedIsTakenBackAndMadeAtTheNextStart) {
   for (const std::string& tip : {kThanks, std::string()}) {
     Restart();
     EXPECT_EQ(Outcome(), tip);
-    // Each start also pays a few seconds of income.
-    Holdings owned = Owned();
-    EXPECT_NEAR(owned["gold"] / paid.at("gold"), 1, 0.01);
-    owned["gold"] = paid.at("gold");
-    EXPECT_EQ(owned, paid);
+    ExpectOwnedAfterRestarts(paid);
   }
 }
 
