@@ -21,7 +21,7 @@ constexpr int kSecondsAway = 2 * 3600;
 constexpr int kTripSeconds = 12 * 3600;
 constexpr int kPocketMoney = 1000;
 constexpr double kFadeSeconds = 1;
-constexpr double kRevealSeconds = 2.5;
+constexpr double kRevealSeconds = 3.5;
 
 const std::string kSite = "MainView/Scroll View/Viewport/Content/";
 const std::string kSide = "MainView/GroupButton/Side/";
@@ -205,6 +205,20 @@ Stops Expeditions() {
   };
 }
 
+Stops Prestige() { return {{"prestige", {kSide + "btnReset"}, "RestartGameView"}}; }
+
+Stops Return() {
+  return {
+      {"welcome-back", {}, "OffLineRewardView", kFadeSeconds},
+      {"coins", {"OffLineRewardView/GroupOffLine/btnCollect"}, "MoneyAnimationView"},
+  };
+}
+
+Walk NewSite() {
+  return {{{"site-bought", {kBar + "Right/btnMap", kMap + "btnUnlock2"}, kPopUp}},
+          {.sites = {{.layers = 5}}, .gold = 1e30}};
+}
+
 // With a map, but before anything on it is unlocked.
 Walk Locked(const std::string& name, const std::string& button, const std::string& view) {
   return {{{name + "-locked", {kBar + "Right/btnMap", kMap + button}, view + "/GroupLock"}},
@@ -218,19 +232,16 @@ std::vector<Walk> Walks(bool late, bool purchases) {
   driver::SavedGame away = saved;
   away.seconds_away = kSecondsAway;
 
-  std::vector<Walk> walks = {{{{"welcome-back", {}, "OffLineRewardView", kFadeSeconds}}, away}};
+  std::vector<Walk> walks = {{Return(), away}};
   const auto add = [&](std::initializer_list<Stops> routes) {
     for (const Stops& stops : routes) walks.push_back({stops, saved});
   };
   add({Site(), Dialogs(), Surprises(), Shop(), Boosters(late)});
   if (purchases) add({Offers()});
   if (late) {
-    add({Cards(),
-         Chests(),
-         Research(),
-         Expeditions(),
-         {{"prestige", {kSide + "btnReset"}, "RestartGameView"}}});
+    add({Cards(), Chests(), Research(), Expeditions(), Prestige()});
   } else {
+    walks.push_back(NewSite());
     walks.push_back(Locked("cards", "btnRoleCard", "RoleCardView"));
     walks.push_back(Locked("research", "btnScienceCoin", "ScienceCoinView"));
     walks.push_back(Locked("expeditions", "btnExplore", "ExploreView/GroupView"));
