@@ -66,11 +66,14 @@ TEST_F(PackerTest, WritesCellsInTheRowsOrderWhateverTheFilesOrder) {
             "\0\12\0\0\x0F\xA5\0\4\xC3\xA9\0\2"s);
 }
 
-TEST_F(PackerTest, TextsAreNamedUnescapedAndFallBackToEnglish) {
+TEST_F(PackerTest, TextsAreNamedAndUnescaped) {
   files["texts/english.txt"] +=
       "\n90001 test_2_lines = \" a\\nb\\\\ = ### \"\n90002 test_b = # B\n";
-  files["texts/german.txt"] = "# A comment.\r\ntest_2_lines = ### zwei\r\n";
-  files.erase("texts/french.txt");
+  for (auto& [file, contents] : files) {
+    if (file.starts_with("texts/") && file != "texts/english.txt") {
+      contents += "\n# A comment.\r\ntest_2_lines = ### zwei\r\ntest_b = # B\n";
+    }
+  }
   SetCell("tables/mine_item.csv", 2, "Name", "test_b");
   SetCell("tables/mine_item.csv", 3, "Name", "90001");
   const Packed packed = Pack(files);
@@ -81,7 +84,6 @@ TEST_F(PackerTest, TextsAreNamedUnescapedAndFallBackToEnglish) {
   EXPECT_EQ(translated.id, 90001);
   EXPECT_EQ(translated.english, " a\nb\\ = ### ");
   EXPECT_EQ(translated.german, "### zwei");
-  EXPECT_EQ(translated.french, translated.english);
   EXPECT_EQ(texts.back().german, "# B");
   EXPECT_EQ(Unpack<Mine_Item>(packed)[0].Name, 90002);
   EXPECT_EQ(Unpack<Mine_Item>(packed)[1].Name, 90001);
@@ -200,6 +202,8 @@ TEST_F(PackerTest, RefusesAFaultyFileAndSaysWhere) {
       {korean, "no_such_name = a", ":1: no_such_name: there is no such English text"},
       {korean, "test_text = XXX YYY", ":1: test_text: the placeholders must be [XXX YYY {0}]"},
       {korean, "test_text = XXXYYY{0}\ntest_text = {0}YYYXXX", ":2: test_text: the name is rep"},
+      {korean, "# c\nlack_of_gold = a\n# c", ":3: test_text: the translation is missing"},
+      {korean, "", ":1: lack_of_gold: the translation is missing"},
   };
   files[english] += "\n90001 test_text = XXX of YYY in {0}";
   for (const auto& [file, contents, refusal] : cases) {
@@ -207,8 +211,35 @@ TEST_F(PackerTest, RefusesAFaultyFileAndSaysWhere) {
     changed[file] = contents;
     EXPECT_THAT(Pack(changed).refusals, Contains(StartsWith(file + refusal)));
   }
-  files.erase(items);
-  EXPECT_THAT(Pack(files).refusals, ElementsAre(items + ":1: the file is missing"));
+  for (const std::string& missing : {items, korean}) {
+    Files without = LoadSources(SOURCE_ASSET_DIR);
+    without.erase(missing);
+    EXPECT_THAT(Pack(without).refusals, ElementsAre(missing + ":1: the file is missing"));
+  }
+}
+
+TEST_F(PackerTest, RefusesATemplateThatNamesNoText) {
+  const test::TempFolder folder;
+  folder.Write("templates/views/TestView.xml", R"(<node>
+  <label caption="lack_of_gold"/>
+  <label caption="no_such_text"/>
+  <include template="Kit/Dialog" title="no_such_title"/>
+  <repeat what="sound, nothing">
+    <label caption="settings_${what}"/>
+  </repeat>
+  <button><GoldPrompt tip="no_such_tip"/></button>
+  <button component="GoldPrompt" tip="lack_of_diamonds"/>
+</node>)");
+  const std::string view = "templates/views/TestView.xml";
+  EXPECT_THAT(
+      Pack(files, {folder.Path(), SOURCE_ASSET_DIR}).refusals,
+      testing::UnorderedElementsAre(
+          view + ":3: caption: there is no text \"no_such_text\"",
+          "templates/kit/Dialog.xml:14: caption: there is no text \"no_such_title\", given by " +
+              view,
+          view + ":6: caption: there is no text \"settings_nothing\"",
+          view + ":8: tip: there is no text \"no_such_tip\""));
+  EXPECT_THAT(Pack(files, {SOURCE_ASSET_DIR}).refusals, IsEmpty());
 }
 
 TEST(WriteFilesTest, TouchesOnlyWhatChanged) {

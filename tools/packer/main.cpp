@@ -13,7 +13,7 @@ int main(int argc, char** argv) try {
     return EXIT_FAILURE;
   }
   const char* const assets = argv[1];
-  const packer::Packed packed = packer::Pack(packer::LoadSources(assets));
+  const packer::Packed packed = packer::Pack(packer::LoadSources(assets), {assets});
   for (const std::string& refusal : packed.refusals) fmt::print(stderr, "{}/{}\n", assets, refusal);
   if (!packed.refusals.empty()) return EXIT_FAILURE;
   packer::WriteFiles(packed.tables, argv[2]);

@@ -7,6 +7,7 @@
 #include "packer/checks.h"
 #include "packer/curves.h"
 #include "packer/table_writer.h"
+#include "packer/templates.h"
 #include "packer/texts.h"
 
 namespace packer {
@@ -42,10 +43,11 @@ Files LoadSources(const fs::path& assets) {
   return files;
 }
 
-Packed Pack(const Files& files) {
+Packed Pack(const Files& files, const std::vector<fs::path>& templates) {
   Sources sources(files);
   const LevelTables levels = GenerateLevelTables(sources);
   const Texts texts = ReadTexts(sources);
+  if (!templates.empty()) CheckTemplateTexts(templates, texts.ids, sources);
   WrittenTables written;
   std::apply([&](auto&... sheet) { (ReadTable(sheet, sources, texts.ids), ...); }, written);
   // One cell that did not parse would be refused again by every check that needs it.

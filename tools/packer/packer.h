@@ -21,7 +21,9 @@ struct Packed {
 // The files in the folder's "tables" and "texts".
 Files LoadSources(const std::filesystem::path& assets);
 
-Packed Pack(const Files& files);
+// Also checks the texts that the templates under `templates` name, when it is given: the folders
+// that hold "templates", the first of them over the others.
+Packed Pack(const Files& files, const std::vector<std::filesystem::path>& templates = {});
 
 // Leaves a file alone when it already has the contents, so that nothing is rebuilt for it.
 // Throws when a file cannot be written.

@@ -131,14 +131,14 @@ Texts ReadEnglish(Sources& sources) {
     row.id = *id;
     row.des = name;
     row.english = entry.text;
-    for (const auto& [language, field] : Translations(row).fields) *field = entry.text;
   }
   return texts;
 }
 
 void ReadTranslation(Sources& sources, std::string_view language, Texts& texts) {
   std::set<std::string_view> names;
-  for (const Entry& entry : ReadEntries(sources, FileOf(language))) {
+  const std::vector<Entry> entries = ReadEntries(sources, FileOf(language));
+  for (const Entry& entry : entries) {
     const auto row = std::ranges::find(texts.rows, entry.key, &Language_Item::des);
     if (row == texts.rows.end()) {
       sources.Refuse(entry.place, entry.key, "there is no such English text");
@@ -154,6 +154,11 @@ void ReadTranslation(Sources& sources, std::string_view language, Texts& texts) 
     }
     *Translations(*row).fields.at(language) = entry.text;
   }
+  // Reported below the last translation, where one would be added.
+  const Place end{FileOf(language), entries.empty() ? 1 : entries.back().place.line + 1};
+  for (const Language_Item& row : texts.rows) {
+    if (!names.contains(row.des)) sources.Refuse(end, row.des, "the translation is missing");
+  }
 }
 
 }  // namespace
@@ -162,7 +167,12 @@ Texts ReadTexts(Sources& sources) {
   Texts texts = ReadEnglish(sources);
   Language_Item blank;
   for (const auto& [language, field] : Translations(blank).fields) {
-    if (sources.Has(FileOf(language))) ReadTranslation(sources, language, texts);
+    // A missing file is refused once, rather than each of its texts.
+    if (sources.Has(FileOf(language))) {
+      ReadTranslation(sources, language, texts);
+    } else {
+      sources.Read(FileOf(language));
+    }
   }
   return texts;
 }

@@ -16,7 +16,7 @@ struct Texts {
   TextIds ids;
 };
 
-// A text that a language lacks is given in English.
+// Refuses a language that lacks a text, or whose text lacks a placeholder of the English.
 Texts ReadTexts(Sources& sources);
 
 // The header with a constant for each text.
