@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 
 #include "economy/game_manager.h"
+#include "engine/ui/image.h"
 #include "framework/language/language_manager.h"
 
 namespace tour {
 namespace {
 
 constexpr int kMostLoadingFrames = 300;
+const std::string kLoadingBar = "LoadingView/GroupLoad/sldLoad";
+constexpr float kHalf = 0.5F;
 // Long enough for a dialog to pop up, or for the fade to a full screen to clear.
 constexpr double kPauseSeconds = 0.5;
 constexpr int kMostPauses = 3;
@@ -21,10 +24,20 @@ void Prepare(driver::SavedGame saved, const Options& options) {
   driver::Prepare(options.driver.devices, saved);
 }
 
-void FinishLoading(driver::Driver& game) {
+// Stops at the loading screen when the bar is half full, if the walk names it.
+template <typename Look>
+void FinishLoading(driver::Driver& game, const Walk& walk, const Look& look) {
+  bool looked = walk.loading.empty();
   for (int frame = 0; frame < kMostLoadingFrames; ++frame) {
     game.Step();
-    if (deepworks::GameManager::Instance().IsPlaying()) return;
+    if (deepworks::GameManager::Instance().IsPlaying()) {
+      if (!looked) throw driver::Failure("the loading screen is gone before it is half full");
+      return;
+    }
+    if (!looked && game.Find(kLoadingBar)->At<engine::Image>().FillAmount() >= kHalf) {
+      look(walk.loading);
+      looked = true;
+    }
   }
   throw driver::Failure("the game does not load");
 }
@@ -48,7 +61,7 @@ void Reach(driver::Driver& game, const Stop& stop) {
     } else if (const auto* const absence = std::get_if<Absence>(&step)) {
       game.Away(absence->seconds);
     } else {
-      std::get<std::function<void()>>(step)();
+      std::get<std::function<void(driver::Driver&)>>(step)(game);
     }
     game.Wait(kPauseSeconds);
   }
@@ -66,10 +79,20 @@ std::vector<std::string> Faults(driver::Driver& game) {
   return faults;
 }
 
-void TakeWalk(const Walk& walk, const Options& options, std::vector<std::string>& findings) {
+void TakeWalk(const Walk& walk, Options options, std::vector<std::string>& findings) {
+  options.driver.devices.network = walk.network;
   Prepare(walk.saved, options);
   driver::Driver game(options.driver);
-  FinishLoading(game);
+  const auto look = [&](const std::string& name) {
+    if (!options.pictures.empty()) game.Shot(options.pictures / (name + ".png"));
+    for (const std::string& fault : Faults(game)) findings.push_back(name + ": " + fault);
+  };
+  try {
+    FinishLoading(game, walk, look);
+  } catch (const driver::Failure& failure) {
+    findings.push_back(fmt::format("{}: {}", walk.stops.front().name, failure.what()));
+    return;
+  }
   for (const Stop& stop : walk.stops) {
     try {
       Reach(game, stop);
@@ -77,8 +100,7 @@ void TakeWalk(const Walk& walk, const Options& options, std::vector<std::string>
       findings.push_back(fmt::format("{}: not reached: {}", stop.name, failure.what()));
       return;
     }
-    if (!options.pictures.empty()) game.Shot(options.pictures / (stop.name + ".png"));
-    for (const std::string& fault : Faults(game)) findings.push_back(stop.name + ": " + fault);
+    look(stop.name);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "economy/game_configs.h"
 #include "economy/player_info.h"
+#include "framework/game_tools.h"
 #include "framework/views/tips_view.h"
 #include "framework/views/view_manager.h"
 #include "screens/main/settings/share_view.h"
@@ -9,6 +10,7 @@
 #include "screens/shop/offers/gift_info_view.h"
 #include "screens/shop/rewards/fly_reward_view.h"
 #include "screens/shop/rewards/offline_reward_view.h"
+#include "screens/upgrade/prestige/restart_game_view.h"
 #include "services/store/offers.h"
 
 namespace tour {
@@ -22,6 +24,10 @@ constexpr int kTripSeconds = 12 * 3600;
 constexpr int kPocketMoney = 1000;
 constexpr double kFadeSeconds = 1;
 constexpr double kRevealSeconds = 3.5;
+constexpr double kPlenty = 1e30;
+constexpr int kSitesPerContinent = 5;
+// More than any site's table holds.
+constexpr int kPrestiges = 99;
 
 const std::string kSite = "MainView/Scroll View/Viewport/Content/";
 const std::string kSide = "MainView/GroupButton/Side/";
@@ -34,7 +40,15 @@ const std::string kPopUp = "WindownBoxView";
 // For a screen that comes by chance, or whose button is there only at times.
 template <typename View, typename... Args>
 Step Open(Args... args) {
-  return [=] { ViewManager::Instance().OpenView<View>(args...); };
+  return [=](driver::Driver&) { ViewManager::Instance().OpenView<View>(args...); };
+}
+
+Step Tip(int text_id) {
+  return [text_id](driver::Driver&) { TipsView::ShowTips(text_id); };
+}
+
+Step Reveal(const std::string& path) {
+  return [path](driver::Driver& game) { game.Reveal(path); };
 }
 
 std::string Close(const std::string& view) { return view + "/GroupBackGround/btnClose"; }
@@ -62,6 +76,7 @@ Stops Site() {
 }
 
 Stops Dialogs() {
+  const std::string list = "SettingView/GroupBackGround/picBg/GroupList/";
   return {
       {"overview", {kBar + "Right/btnMineOverView"}, "MineOverView"},
       {"double", {Close("MineOverView"), kBar + "btnDouble"}, "DoubleView"},
@@ -70,9 +85,11 @@ Stops Dialogs() {
        "MultipleInfoView"},
       {"daily-chests", {"MultipleInfoView/picMask", kSide + "btnBoxReward"}, "DailyBoxView"},
       {"settings", {Close("DailyBoxView"), "MainView/GroupTop/btnSetting"}, "SettingView"},
-      {"languages",
-       {"SettingView/GroupBackGround/picBg/GroupList/btnLanguage/picBG"},
-       "LanguageView"},
+      {"languages", {list + "btnLanguage/picBG"}, "LanguageView"},
+      {"settings-off",
+       {"LanguageView/GroupBackGround/picBg/btnClose", list + "btnSound/picBG",
+        list + "btnMusic/picBG"},
+       "SettingView"},
   };
 }
 
@@ -86,7 +103,7 @@ Stops Surprises() {
        {Close("ShareView"),
         Open<DailyDiamondView>(std::string(), DailyDiamondView::DiamondType::DailyBonus)},
        "DailyDiamondView"},
-      {"tip", {[] { TipsView::ShowTips(GameConfigs::Tip_NoMoreViedo); }}, "TipsView"},
+      {"tip", {Tip(GameConfigs::Tip_NoMoreViedo)}, "TipsView"},
   };
 }
 
@@ -101,7 +118,7 @@ Stops Shop() {
         kShop + "GroupStrengthenItem/GroupList/ShopStrengthenItem/btnBuy"},
        "ShopView/GroupBuyInfo"},
       {"shop-bought",
-       {[] { Playerinfo::Instance().AddDiamond(kPocketMoney); },
+       {[](driver::Driver&) { Playerinfo::Instance().AddDiamond(kPocketMoney); },
         "ShopView/GroupBuyInfo/GroupInfo/btnYes"},
        kPopUp},
       {"shop-use-now", {kPopUp + "/picMask"}, "ShopView/GroupUsePrompt"},
@@ -117,7 +134,7 @@ Stops Offers() {
                        offer::kChestGift, offer::kRewardBoxGift, offer::kResearchGift}) {
     stops.push_back({"gift-" + std::to_string(id), {Open<GiftInfoView>(id)}, "GiftInfoView"});
   }
-  const auto run_short = [] { TipsView::ShowTipLackOfDiamonds(750); };
+  const auto run_short = [](driver::Driver&) { TipsView::ShowTipLackOfDiamonds(750); };
   stops.push_back(
       {"diamond-pack", {"GiftInfoView/GroupGift/btnClose", run_short}, "BuyDiamondView"});
   return stops;
@@ -156,7 +173,7 @@ Stops Chests() {
   };
 }
 
-void SpendResearchCoins() {
+void SpendResearchCoins(driver::Driver&) {
   Playerinfo& player = Playerinfo::Instance();
   player.AddScienceCoin(1, -player.GetScienceCoin(1));
 }
@@ -184,7 +201,7 @@ Stops Research() {
   };
 }
 
-void CloseWelcome() { ViewManager::Instance().CloseView<OffLineRewardView>(); }
+void CloseWelcome(driver::Driver&) { ViewManager::Instance().CloseView<OffLineRewardView>(); }
 
 Stops Expeditions() {
   const std::string list = kTrips + "GroupList/Scroll View/Viewport/Content/";
@@ -205,7 +222,21 @@ Stops Expeditions() {
   };
 }
 
-Stops Prestige() { return {{"prestige", {kSide + "btnReset"}, "RestartGameView"}}; }
+void PrestigeToTheEnd(driver::Driver&) {
+  const int site = GameTools::NowMineId();
+  Playerinfo::Instance().SetResetGameCount(site, kPrestiges);
+  ViewManager::Instance().OpenView<RestartGameView>(site, true);
+}
+
+Stops Prestige() {
+  const std::string dialog = "RestartGameView/GroupBackGround/";
+  return {
+      {"prestige", {kSide + "btnReset"}, "RestartGameView"},
+      {"prestige-done", {dialog + "btnRestartGame"}, kPopUp},
+      {"prestige-restarted", {kPopUp + "/picMask"}, "MainView", kFadeSeconds},
+      {"prestige-last", {PrestigeToTheEnd}, dialog + "objNone"},
+  };
+}
 
 Stops Return() {
   return {
@@ -215,8 +246,22 @@ Stops Return() {
 }
 
 Walk NewSite() {
-  return {{{"site-bought", {kBar + "Right/btnMap", kMap + "btnUnlock2"}, kPopUp}},
-          {.sites = {{.layers = 5}}, .gold = 1e30}};
+  return {{{"managers-vacancy",
+            {kSite + "GroupMine/MineItem/GroupAdmin/btnAdmin"},
+            "AdministratorsView/GroupBackGround/GroupWork/GroupVacancy"},
+           {"site-bought",
+            {Close("AdministratorsView"), kBar + "Right/btnMap", kMap + "btnUnlock2"},
+            kPopUp}},
+          {.sites = {{.layers = 5}}, .gold = kPlenty}};
+}
+
+Walk NewContinent() {
+  const std::string buy = kMap + "GroupMainland2/btnUnlock";
+  std::vector<driver::SavedSite> sites;
+  for (int id = 1; id <= kSitesPerContinent; ++id) sites.push_back({.id = id, .layers = 5});
+  return {{{"continent-offered", {kBar + "Right/btnMap", Reveal(buy)}, buy + "/PicLight"},
+           {"continent-bought", {buy}, "MainView", kFadeSeconds}},
+          {.sites = sites, .gold = kPlenty}};
 }
 
 // With a map, but before anything on it is unlocked.
@@ -232,7 +277,7 @@ std::vector<Walk> Walks(bool late, bool purchases) {
   driver::SavedGame away = saved;
   away.seconds_away = kSecondsAway;
 
-  std::vector<Walk> walks = {{Return(), away}};
+  std::vector<Walk> walks = {{Return(), away, "loading"}};
   const auto add = [&](std::initializer_list<Stops> routes) {
     for (const Stops& stops : routes) walks.push_back({stops, saved});
   };
@@ -242,6 +287,7 @@ std::vector<Walk> Walks(bool late, bool purchases) {
     add({Cards(), Chests(), Research(), Expeditions(), Prestige()});
   } else {
     walks.push_back(NewSite());
+    walks.push_back(NewContinent());
     walks.push_back(Locked("cards", "btnRoleCard", "RoleCardView"));
     walks.push_back(Locked("research", "btnScienceCoin", "ScienceCoinView"));
     walks.push_back(Locked("expeditions", "btnExplore", "ExploreView/GroupView"));

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "driver/driver.h"
 #include "driver/saved_game.h"
 
 namespace tour {
@@ -14,8 +15,8 @@ struct Absence {
   int seconds = 0;
 };
 
-// The path of a node to tap, time spent away, or something that happens without a tap.
-using Step = std::variant<std::string, Absence, std::function<void()>>;
+// The path of a node to tap, time spent away, or whatever else a player or chance does.
+using Step = std::variant<std::string, Absence, std::function<void(driver::Driver&)>>;
 
 struct Stop {
   std::string name;
@@ -31,6 +32,10 @@ struct Stop {
 struct Walk {
   std::vector<Stop> stops;
   driver::SavedGame saved;
+  // When named, it stops at the loading screen first, halfway through.
+  std::string loading;
+  // Whether the device reports a network.
+  bool network = true;
 };
 
 // Those that the early or the late game allows.
