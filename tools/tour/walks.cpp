@@ -128,15 +128,44 @@ Stops Shop() {
   };
 }
 
+Step Verdict(platform::SandboxStore::Verdict verdict) {
+  return [verdict](driver::Driver& game) { game.Devices().store.verdict = verdict; };
+}
+
+// A pop-up that vanishes after a while, gone at once so that the next is surely new.
+void CloseTip(driver::Driver&) {
+  if (TipsView::instance) TipsView::instance->Close();
+}
+
+// The wait for the store, which answers in the next frame.
+Step ShowWait(bool shown) {
+  return [shown](driver::Driver&) { ViewManager::Instance().ShowLoading(shown); };
+}
+
 Stops Offers() {
+  using enum platform::SandboxStore::Verdict;
+  const std::string gift = "GiftInfoView/GroupGift/";
+  const std::string buy = gift + "GroupInfo/GroupHave8/btnBuy";
   Stops stops;
   for (const int id : {offer::kLimitedTimeGift, offer::kDiamondGift, offer::kBoosterGift,
                        offer::kChestGift, offer::kRewardBoxGift, offer::kResearchGift}) {
     stops.push_back({"gift-" + std::to_string(id), {Open<GiftInfoView>(id)}, "GiftInfoView"});
   }
   const auto run_short = [](driver::Driver&) { TipsView::ShowTipLackOfDiamonds(750); };
-  stops.push_back(
-      {"diamond-pack", {"GiftInfoView/GroupGift/btnClose", run_short}, "BuyDiamondView"});
+  stops.insert(stops.end(),
+               {
+                   {"purchase-waiting", {ShowWait(true)}, "Loading"},
+                   {"purchase-failed", {ShowWait(false), Verdict(kFail), buy}, "TipsView"},
+                   {"purchase-done",
+                    {CloseTip, gift + "btnClose", Open<GiftInfoView>(offer::kDiamondGift),
+                     Verdict(kApprove), buy},
+                    "TipsView"},
+                   {"gift-daily-diamonds", {kSide + "btnDiamondGift"}, "DailyDiamondView"},
+                   {"diamond-pack", {Close("DailyDiamondView"), run_short}, "BuyDiamondView"},
+                   {"diamond-pack-bought",
+                    {"BuyDiamondView/GroupBuy/GroupInfo/btnBuy"},
+                    "MoneyAnimationView"},
+               });
   return stops;
 }
 
