@@ -5,6 +5,7 @@
 #include "economy/game_manager.h"
 #include "engine/ui/image.h"
 #include "framework/language/language_manager.h"
+#include "framework/player_prefs_tools.h"
 
 namespace tour {
 namespace {
@@ -16,6 +17,7 @@ constexpr float kHalf = 0.5F;
 constexpr double kPauseSeconds = 0.5;
 constexpr int kMostPauses = 3;
 
+// Writes the saved game, in the tour's language.
 void Prepare(driver::SavedGame saved, const Options& options) {
   saved.adjust = [&options, adjust = saved.adjust] {
     if (adjust) adjust();
@@ -81,8 +83,12 @@ std::vector<std::string> Faults(driver::Driver& game) {
 
 void TakeWalk(const Walk& walk, Options options, std::vector<std::string>& findings) {
   options.driver.devices.network = walk.network;
-  Prepare(walk.saved, options);
+  if (walk.saved) Prepare(*walk.saved, options);
   driver::Driver game(options.driver);
+  // A new game is only told the language.
+  if (!walk.saved) {
+    game.Set(deepworks::PlayerPrefsTools::NowLanguage, static_cast<int>(options.language));
+  }
   const auto look = [&](const std::string& name) {
     if (!options.pictures.empty()) game.Shot(options.pictures / (name + ".png"));
     for (const std::string& fault : Faults(game)) findings.push_back(name + ": " + fault);

@@ -1,5 +1,6 @@
 #include "tour/walks.h"
 
+#include "driver/guide_follower.h"
 #include "economy/game_configs.h"
 #include "economy/player_info.h"
 #include "framework/game_tools.h"
@@ -25,6 +26,8 @@ constexpr int kPocketMoney = 1000;
 constexpr double kFadeSeconds = 1;
 constexpr double kRevealSeconds = 3.5;
 constexpr double kPlenty = 1e30;
+// Of a beginner's play, at most, from one lesson to the next.
+constexpr double kTutorialSeconds = 600;
 constexpr int kSitesPerContinent = 5;
 // More than any site's table holds.
 constexpr int kPrestiges = 99;
@@ -281,7 +284,7 @@ Walk NewSite() {
            {"site-bought",
             {Close("AdministratorsView"), kBar + "Right/btnMap", kMap + "btnUnlock2"},
             kPopUp}},
-          {.sites = {{.layers = 5}}, .gold = kPlenty}};
+          driver::SavedGame{.sites = {{.layers = 5}}, .gold = kPlenty}};
 }
 
 Walk NewContinent() {
@@ -290,13 +293,40 @@ Walk NewContinent() {
   for (int id = 1; id <= kSitesPerContinent; ++id) sites.push_back({.id = id, .layers = 5});
   return {{{"continent-offered", {kBar + "Right/btnMap", Reveal(buy)}, buy + "/PicLight"},
            {"continent-bought", {buy}, "MainView", kFadeSeconds}},
-          {.sites = sites, .gold = kPlenty}};
+          driver::SavedGame{.sites = sites, .gold = kPlenty}};
 }
 
 // With a map, but before anything on it is unlocked.
 Walk Locked(const std::string& name, const std::string& button, const std::string& view) {
   return {{{name + "-locked", {kBar + "Right/btnMap", kMap + button}, view + "/GroupLock"}},
-          {.sites = {{.layers = 5, .managers = true}}}};
+          driver::SavedGame{.sites = {{.layers = 5, .managers = true}}}};
+}
+
+// Taps where the guide's pointer points, as a beginner would, until it stands on the control.
+Stop Guided(const std::string& name, const std::string& control) {
+  const auto follow = [control](driver::Driver& game) {
+    driver::FollowPointer(
+        game, [&] { return driver::PointedPath(game) == control; }, kTutorialSeconds);
+  };
+  return {name, {follow}, control + "/GuideFinger"};
+}
+
+// A new game.
+Stops Guide() {
+  const std::string layer = kSite + "GroupMine/MineItem/";
+  return {
+      Guided("guide-open-layer", kSite + "GroupMine/GroupObs/GroupButton/btnGoldUnlock"),
+      Guided("guide-dig", layer + "GroupPoint/btnWork"),
+      Guided("guide-lift", kSite + "GroupTop/GroupElevator/ElevatorItem/btnWork"),
+      Guided("guide-level", "LevelUpView/GroupBackGround/GroupBottom/GroupLevelUp/btnLevel"),
+      Guided("guide-hire", "AdministratorsView/GroupBackGround/GroupIdle/btnCreateAdmin"),
+      Guided("guide-skill", layer + "GroupAdmin/btnUseSkill"),
+      Guided("guide-shop", kBar + "Left/btnShop"),
+      Guided("guide-booster", kShop + "GroupStrengthenItem/GroupList/ShopStrengthenItem/btnBuy"),
+      Guided("guide-use-booster",
+             "StrengthenItemView/GroupBackGround/Scroll View/Viewport/Content/GroupBoxItem/"
+             "GroupList/StrengthenItem/btnUse"),
+  };
 }
 
 }  // namespace
@@ -320,7 +350,7 @@ std::vector<Walk> Walks(bool late, bool purchases) {
     walks.push_back(Locked("cards", "btnRoleCard", "RoleCardView"));
     walks.push_back(Locked("research", "btnScienceCoin", "ScienceCoinView"));
     walks.push_back(Locked("expeditions", "btnExplore", "ExploreView/GroupView"));
-    walks.push_back({{{"guide", {}, "MainView", kRevealSeconds}}, {.guide_done = false}});
+    walks.push_back({Guide()});
   }
   return walks;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -31,7 +32,8 @@ struct Stop {
 // Each walk has a game of its own, and begins on the main screen.
 struct Walk {
   std::vector<Stop> stops;
-  driver::SavedGame saved;
+  // None for a game that starts anew.
+  std::optional<driver::SavedGame> saved;
   // When named, it stops at the loading screen first, halfway through.
   std::string loading;
   // Whether the device reports a network.
