@@ -283,7 +283,14 @@ TEST_F(Production, TheStripShowsTheBoostersAndTheFirstToEnd) {
   Begin({});
   const std::string strip = kStore + "GroupStrengthenItem/";
   EXPECT_EQ(Text(strip + "lblAllMultiple"), "x2");
-  EXPECT_FALSE(Visible(strip + "picBg"));
+  EXPECT_FALSE(Visible(strip));
+
+  Player().SetDoubleIncomeTime(600);
+  Wait(1);
+  EXPECT_TRUE(Visible(strip + "picItem1"));
+  EXPECT_EQ(Text(strip + "lblAllMultiple"), "x4");
+  EXPECT_EQ(Text(strip + "picBg2/lblTime"), GameTools::TimeToString(Player().DoubleIncomeTime()));
+  Player().SetDoubleIncomeTime(0);
 
   auto& running = Player().DicUseStrengthenItem;
   running[4] = GameTools::kEndless;
