@@ -26,6 +26,8 @@ namespace {
 constexpr std::array kBandLevels = {1, 10, 50, 100, 150, 200, 400, 600};
 // The funnel marks the first visit to this layer's level-up screen.
 constexpr int kMarkedLayer = 2;
+// How far behind the one before each digger stands at the face.
+constexpr float kDiggerStep = 34;
 
 // A ground is two pictures, the second a child of the first.
 void ShowGround(Node& ground, int band) {
@@ -168,8 +170,10 @@ Routine MineItem::AddWorker(int count) {
     if (digger.IsWorker() && digger.IsPlaced()) continue;
     const int nowAddPos = index * listWorker_.kLaneGap;
     const Vec2 aside(nowAddPos, 0);
+    // At the face each stands a step behind the one before, so that two picks are seen as two.
+    const Vec2 behind(-index * kDiggerStep, 0);
     digger.SetData(*miner_, startPoint_->LocalPosition() + aside,
-                   minePoint_->LocalPosition() + aside, nowAddPos);
+                   minePoint_->LocalPosition() + behind, nowAddPos);
     co_await listWorker_.Interval();
     digger.SetIsAutoWorker(miner_->NowWorkAdmin() != nullptr);
   }
