@@ -7,7 +7,6 @@
 #include "framework/views/tips_view.h"
 #include "framework/views/view_manager.h"
 #include "screens/main/settings/share_view.h"
-#include "screens/shop/daily/daily_diamond_view.h"
 #include "screens/shop/offers/gift_info_view.h"
 #include "screens/shop/rewards/fly_reward_view.h"
 #include "screens/shop/rewards/offline_reward_view.h"
@@ -29,6 +28,8 @@ constexpr double kPlenty = 1e30;
 // Of a beginner's play, at most, from one lesson to the next.
 constexpr double kTutorialSeconds = 600;
 constexpr int kSitesPerContinent = 5;
+// The layer that unlocks the last of the cards, research and expeditions.
+constexpr int kLayersForAll = 10;
 // More than any site's table holds.
 constexpr int kPrestiges = 99;
 
@@ -83,6 +84,8 @@ Stops Dialogs() {
   return {
       {"overview", {kBar + "Right/btnMineOverView"}, "MineOverView"},
       {"double", {Close("MineOverView"), kBar + "btnDouble"}, "DoubleView"},
+      {"double-started", {"DoubleView/GroupBackGround/btnVideo"}, kPopUp},
+      {"double-running", {kPopUp + "/picMask"}, "DoubleView"},
       {"multipliers",
        {Close("DoubleView"), "MainView/GroupTop/GroupGold/GroupMultiple/btnInfo"},
        "MultipleInfoView"},
@@ -102,33 +105,45 @@ Stops Surprises() {
       {"flying-gold", {Open<FlyRewardView>(false)}, "FlyRewardView"},
       {"flying-diamonds", {close, Open<FlyRewardView>(true)}, "FlyRewardView"},
       {"share", {close, Open<ShareView>()}, "ShareView"},
-      {"daily-diamonds",
-       {Close("ShareView"),
-        Open<DailyDiamondView>(std::string(), DailyDiamondView::DiamondType::DailyBonus)},
-       "DailyDiamondView"},
-      {"tip", {Tip(GameConfigs::Tip_NoMoreViedo)}, "TipsView"},
+      {"tip", {Close("ShareView"), Tip(GameConfigs::Tip_NoMoreViedo)}, "TipsView"},
   };
 }
 
+void GiveDiamonds(driver::Driver&) { Playerinfo::Instance().AddDiamond(kPocketMoney); }
+
 Stops Shop() {
+  const std::string chest = "ShopView/GroupBoxInfo/GroupInfo/";
+  const std::string offer = "ShopView/GroupBuyInfo/GroupInfo/";
   return {
       {"shop", {kBar + "Left/btnShop"}, "ShopView", kFadeSeconds},
-      {"shop-chest",
-       {kShop + "GroupBoxItem/GroupList/ShopBoxItem/btnBuy"},
-       "ShopView/GroupBoxInfo"},
+      {"shop-gold", {kShop + "GroupGold/GroupList/ShopGoldItem0/btnBuy"}, "ShopView/GroupBuyInfo"},
       {"shop-booster",
-       {"ShopView/GroupBoxInfo/GroupInfo/btnClose",
-        kShop + "GroupStrengthenItem/GroupList/ShopStrengthenItem/btnBuy"},
+       {offer + "btnClose", kShop + "GroupStrengthenItem/GroupList/ShopStrengthenItem/btnBuy"},
        "ShopView/GroupBuyInfo"},
-      {"shop-bought",
-       {[](driver::Driver&) { Playerinfo::Instance().AddDiamond(kPocketMoney); },
-        "ShopView/GroupBuyInfo/GroupInfo/btnYes"},
-       kPopUp},
+      {"shop-bought", {GiveDiamonds, offer + "btnYes"}, kPopUp},
       {"shop-use-now", {kPopUp + "/picMask"}, "ShopView/GroupUsePrompt"},
       {"calendar",
        {"ShopView/GroupUsePrompt/GroupInfo/btnNo", "ShopView/btnDailyReward"},
        "DailyRewardView"},
+      {"shop-chest",
+       {"DailyRewardView/picMask", kShop + "GroupBoxItem/GroupList/ShopBoxItem/btnBuy"},
+       "ShopView/GroupBoxInfo"},
+      {"shop-chest-bought", {GiveDiamonds, chest + "GroupInfo/GroupHave4/btnBuy"}, kPopUp},
+      {"shop-chest-cards", {kPopUp + "/picMask"}, "RoleCardView", kFadeSeconds},
   };
+}
+
+// A new day: the daily bonus and the calendar greet the player.
+Walk NewDay(driver::SavedGame saved, bool network) {
+  saved.daily_done = false;
+  const std::string calendar = "DailyRewardView/GroupBackGround/";
+  const std::string bonus = "DailyDiamondView/GroupBackGround/btnYes";
+  if (!network)
+    return {{{"calendar-offline", {bonus}, calendar + "GroupNoNetWork"}}, saved, "", false};
+  return {{{"daily-diamonds", {}, "DailyDiamondView", kFadeSeconds},
+           {"new-day", {bonus}, "DailyRewardView"},
+           {"calendar-collected", {calendar + "GroupList/btnCollect"}, kPopUp}},
+          saved};
 }
 
 Step Verdict(platform::SandboxStore::Verdict verdict) {
@@ -273,7 +288,8 @@ Stops Prestige() {
 Stops Return() {
   return {
       {"welcome-back", {}, "OffLineRewardView", kFadeSeconds},
-      {"coins", {"OffLineRewardView/GroupOffLine/btnCollect"}, "MoneyAnimationView"},
+      {"welcome-back-doubled", {"OffLineRewardView/GroupOffLine/btnVideo"}, kPopUp},
+      {"coins", {kPopUp + "/picMask"}, "MoneyAnimationView"},
   };
 }
 
@@ -296,10 +312,14 @@ Walk NewContinent() {
           driver::SavedGame{.sites = sites, .gold = kPlenty}};
 }
 
-// With a map, but before anything on it is unlocked.
-Walk Locked(const std::string& name, const std::string& button, const std::string& view) {
-  return {{{name + "-locked", {kBar + "Right/btnMap", kMap + button}, view + "/GroupLock"}},
-          driver::SavedGame{.sites = {{.layers = 5, .managers = true}}}};
+// With a map, before anything on it is unlocked, and just after.
+Walk Locked(const std::string& name, const std::string& button, const std::string& view,
+            const std::string& unlocked) {
+  const std::string lock = view + "/GroupLock";
+  return {
+      {{name + "-locked", {kBar + "Right/btnMap", kMap + button}, lock},
+       {name + "-unlocked", {lock + "/btnUnlock"}, unlocked}},
+      driver::SavedGame{.sites = {{.layers = kLayersForAll, .managers = true}}, .gold = kPlenty}};
 }
 
 // Taps where the guide's pointer points, as a beginner would, until it stands on the control.
@@ -341,15 +361,18 @@ std::vector<Walk> Walks(bool late, bool purchases) {
     for (const Stops& stops : routes) walks.push_back({stops, saved});
   };
   add({Site(), Dialogs(), Surprises(), Shop(), Boosters(late)});
+  walks.push_back(NewDay(saved, true));
+  walks.push_back(NewDay(saved, false));
   if (purchases) add({Offers()});
   if (late) {
     add({Cards(), Chests(), Research(), Expeditions(), Prestige()});
   } else {
     walks.push_back(NewSite());
     walks.push_back(NewContinent());
-    walks.push_back(Locked("cards", "btnRoleCard", "RoleCardView"));
-    walks.push_back(Locked("research", "btnScienceCoin", "ScienceCoinView"));
-    walks.push_back(Locked("expeditions", "btnExplore", "ExploreView/GroupView"));
+    walks.push_back(Locked("cards", "btnRoleCard", "RoleCardView", "RoleCardView/GroupInfo"));
+    walks.push_back(Locked("research", "btnScienceCoin", "ScienceCoinView", kPopUp));
+    walks.push_back(Locked("expeditions", "btnExplore", "ExploreView/GroupView",
+                           kTrips + "GroupBottom/GroupNoExplore"));
     walks.push_back({Guide()});
   }
   return walks;
