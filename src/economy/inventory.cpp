@@ -118,7 +118,7 @@ void Boosters::UseStrengthenItem(int id) {
       {.iconName = row.Icon,
        .titleName = LanguageManager::ToString(text::kBoosterStarted),
        .isDes = true,
-       .desInfo = fmt::format("{} {}", row.Name, Trim(LanguageManager::ToString(text::kBooster)))},
+       .desInfo = LanguageManager::Fill(text::kBooster, row.Name)},
       {});
 
   int& seconds = DicUseStrengthenItem[row.Multiple];

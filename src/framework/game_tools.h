@@ -69,6 +69,8 @@ int CreateAdminID(const AdministratorsDataItem& row);
 // Three significant digits and a unit, as in "999", "1.23K", "45.6M" and "789aa". A value past the
 // last unit shows as "999cd".
 std::string GoldToString(double value);
+// A multiple as in "2x", "2.5x" and "999x", and past that with the units of GoldToString: "40.0Mx".
+std::string MultipleToString(double multiple);
 // Divides by 1000 while the value is 1000 or more, and adds the number of divisions to `count`.
 double UnitConversion(double value, int& count);
 

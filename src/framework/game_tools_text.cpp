@@ -50,6 +50,16 @@ Span TwoLargestUnits(int seconds) {
   return {.seconds = seconds};
 }
 
+// A number in a unit of time, as the language writes it: "5m", "5 min", "5分".
+std::string InUnit(int text_id, int count) {
+  return LanguageManager::Fill(text_id, std::to_string(count));
+}
+
+std::string Pair(int larger_id, int larger, int smaller_id, int smaller) {
+  return LanguageManager::Fill(text::kTimePair, InUnit(larger_id, larger),
+                               InUnit(smaller_id, smaller));
+}
+
 }  // namespace
 
 double UnitConversion(double value, int& count) {
@@ -66,13 +76,19 @@ std::string GoldToString(double value) {
   return Rounded(scaled, scaled >= 10 ? 1 : 2) + Unit(step);
 }
 
+std::string MultipleToString(double multiple) {
+  return (multiple < kUnitStep ? fmt::format("{:.3g}", multiple) : GoldToString(multiple)) + "x";
+}
+
 std::string TimeToString(int seconds) {
   if (seconds == kEndless) return LanguageManager::ToString(text::kForever);
   const Span span = TwoLargestUnits(seconds);
-  if (span.days > 0) return fmt::format("{}d  {}h", span.days, span.hours);
-  if (span.hours > 0) return fmt::format("{}h  {}m", span.hours, span.minutes);
-  if (span.minutes > 0) return fmt::format("{}m  {}s", span.minutes, span.seconds);
-  return span.seconds > 0 ? fmt::format("{}s", span.seconds) : "";
+  if (span.days > 0) return Pair(text::kTimeDays, span.days, text::kTimeHours, span.hours);
+  if (span.hours > 0) return Pair(text::kTimeHours, span.hours, text::kTimeMinutes, span.minutes);
+  if (span.minutes > 0) {
+    return Pair(text::kTimeMinutes, span.minutes, text::kTimeSeconds, span.seconds);
+  }
+  return span.seconds > 0 ? InUnit(text::kTimeSeconds, span.seconds) : "";
 }
 
 std::string TimeToString(std::string& hour, std::string& minute, std::string& second, int seconds) {
@@ -80,9 +96,9 @@ std::string TimeToString(std::string& hour, std::string& minute, std::string& se
     hour = minute = second = "";
   } else {
     const Span span = TwoLargestUnits(seconds);
-    hour = fmt::format("{}h", span.hours);
-    minute = fmt::format("{}m", span.minutes);
-    second = fmt::format("{}s", span.seconds);
+    hour = InUnit(text::kTimeHours, span.hours);
+    minute = InUnit(text::kTimeMinutes, span.minutes);
+    second = InUnit(text::kTimeSeconds, span.seconds);
   }
   return TimeToString(seconds);
 }

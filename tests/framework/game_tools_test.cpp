@@ -5,6 +5,7 @@
 #include "engine/scene/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "framework/language/language_manager.h"
 #include "support/sites.h"
 
 namespace deepworks {
@@ -47,6 +48,12 @@ TEST(BigNumbers, ShowThreeDigitsAndAUnit) {
   for (const auto& [value, text] : cases) EXPECT_EQ(GoldToString(value), text) << value;
 }
 
+TEST(BigNumbers, MultiplesPastAThousandTakeTheUnits) {
+  const std::pair<double, std::string_view> cases[] = {
+      {1, "1x"}, {2.5, "2.5x"}, {999, "999x"}, {1000, "1.00Kx"}, {4e7, "40.0Mx"}};
+  for (const auto& [value, text] : cases) EXPECT_EQ(MultipleToString(value), text) << value;
+}
+
 TEST_F(Tools, CountdownsShowTheirTwoLargestUnits) {
   const std::tuple<int, std::string_view, std::string_view> cases[] = {
       {0, "", "0h 0m 0s"},
@@ -65,6 +72,11 @@ TEST_F(Tools, CountdownsShowTheirTwoLargestUnits) {
     EXPECT_EQ(TimeToString(hour, minute, second, seconds), text);
     EXPECT_EQ(hour + ' ' + minute + ' ' + second, units);
   }
+  LanguageManager::SetNowLanguage(LanguageType::French);
+  EXPECT_EQ(TimeToString(3660), "1 h 1 min");
+  LanguageManager::SetNowLanguage(LanguageType::Japanese);
+  EXPECT_EQ(TimeToString(3660), "1時間1分");
+  EXPECT_EQ(TimeToString(86'400 + 3600), "1日1時間");
 }
 
 TEST_F(Tools, TimeAwayIsMeasuredFromTheStamps) {

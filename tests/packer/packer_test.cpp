@@ -200,12 +200,13 @@ TEST_F(PackerTest, RefusesAFaultyFileAndSaysWhere) {
       {english, "1 a_1 = a\n2 a1 = b", ":2: a1: the name is repeated"},
       {english, "1 a = a\\tb", ":1: 1 a: a backslash"},
       {korean, "no_such_name = a", ":1: no_such_name: there is no such English text"},
-      {korean, "test_text = XXX YYY", ":1: test_text: the placeholders must be [XXX YYY {0}]"},
+      {korean, "test_text = XXX YYY {0}",
+       ":1: test_text: the placeholders must be [XXX YYY ZZZ {0}]"},
       {korean, "test_text = XXXYYY{0}\ntest_text = {0}YYYXXX", ":2: test_text: the name is rep"},
       {korean, "# c\nlack_of_gold = a\n# c", ":3: test_text: the translation is missing"},
       {korean, "", ":1: lack_of_gold: the translation is missing"},
   };
-  files[english] += "\n90001 test_text = XXX of YYY in {0}";
+  files[english] += "\n90001 test_text = XXX of YYY in {0} for ZZZ";
   for (const auto& [file, contents, refusal] : cases) {
     Files changed = files;
     changed[file] = contents;

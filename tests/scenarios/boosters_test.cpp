@@ -58,8 +58,7 @@ TEST_F(BoosterScreen, AsksBeforeUsingAndReportsTheUse) {
   EXPECT_EQ(Text(Owned(0) + "/picCount/picCountBg/lblCount"), "2");
 
   Tap(Owned(0) + "/btnUse");
-  EXPECT_EQ(Text(kPrompt + "/picBg/lblInfo"),
-            "2x \nIncome multiplier (" + GameTools::TimeToString(3600) + ")");
+  EXPECT_EQ(Text(kPrompt + "/picBg/lblInfo"), "Income x2\n(" + GameTools::TimeToString(3600) + ")");
   EXPECT_THAT(Overflowing("StrengthenItemView"), IsEmpty());
   Tap(kPrompt + "/picBg/btnClose");
   EXPECT_FALSE(Visible(kPrompt));

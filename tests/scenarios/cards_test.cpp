@@ -227,7 +227,7 @@ TEST_F(CardsTest, ACollectionThatWasClosedComesBackOnTopAndUpToDate) {
   Wait(0.4);
   EXPECT_TRUE(Tappable("RoleCardView/btnClose"));
   EXPECT_EQ(Text(kPageTitle), "Diggers");
-  EXPECT_EQ(Text(kDetails + "lblLevel"), "Lv. 2");
+  EXPECT_EQ(Text(kDetails + "lblLevel"), "Lv.2");
 }
 
 TEST_F(CardsTest, CardsInUseChangeTheWorkersLooksAndTheIncome) {
@@ -236,7 +236,7 @@ TEST_F(CardsTest, CardsInUseChangeTheWorkersLooksAndTheIncome) {
   const double income = NumericalFormula::GetScendGoldByMine(1, true);
   Open<RoleCardView>(ActorType::MiningArea);
   EXPECT_FALSE(Interactable(kPaging + "btnLeft"));
-  EXPECT_EQ(Text(kSlot + "10/picLevel/lblLevel"), "Max ");
+  EXPECT_EQ(Text(kSlot + "10/picLevel/lblLevel"), "Max");
 
   // The last of the three has not been collected, and can be used all the same.
   for (int page = 0; page < 3; ++page) {

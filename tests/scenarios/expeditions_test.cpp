@@ -193,6 +193,8 @@ TEST_F(ExpeditionsTest, TheDaysLastTripLandsAndEachRewardHasItsTwoSecondsOrATap)
 }
 
 TEST_F(ExpeditionsTest, ATileShowsOnlyWhatWasNotLeftToChance) {
+  // The durations are written in the game's language, so the game comes first.
+  StartUnlocked();
   const std::pair<Reward, std::string> kCases[] = {
       {{0, RewardType::Gold, 7200}, "UI_Icon_Cu02 " + GameTools::TimeToString(7200)},
       {{0, RewardType::Diamond, 20}, "UI_Icon_Cu01 x20"},
@@ -206,7 +208,6 @@ TEST_F(ExpeditionsTest, ATileShowsOnlyWhatWasNotLeftToChance) {
        "UI_Icon_daoju01_b expedition_unknown"},
       {{0, RewardType::Gold, 600, Roll::Round}, "expedition_unknown"},
   };
-  StartUnlocked();
   SetOff({Reward()});
   const std::string tile = kCard + "GroupReward/ExploreRewardItem";
   for (const auto& [reward, expected] : kCases) {

@@ -219,7 +219,7 @@ TEST_F(MapVideoTest, TheBoostReachesEveryOpenSiteOfItsContinent) {
   EXPECT_EQ(Player().GetDoubleIncomeTime(8), 0);
   EXPECT_EQ(Player().GetDoubleIncomeTime(1), 0);
   EXPECT_EQ(Text(InList("GroupCollect", "GroupCollectItem[1]/CollectItem[1]/lblUp")),
-            "Video boost：" + GameTools::TimeToString(grant));
+            "Video boost: " + GameTools::TimeToString(grant));
 }
 
 TEST_F(MapTest, OnePanelIsOpenAtATimeAndEveryTextFitsInALateGame) {

@@ -50,8 +50,8 @@ class OverviewTest : public Scenario {
 TEST_F(OverviewTest, ASiteWithoutManagersShowsPromptsAndNoSkills) {
   Start({.sites = {{.level = 7}}});
   Tap("MainView/GroupBottom/Right/btnMineOverView");
-  EXPECT_EQ(Text(Layer(1) + "lblActor"), "Diggers 1 Lv. 7");
-  EXPECT_EQ(Text(kSections + "Elevator/MineOverItem/lblActor"), "Lift Lv. 1");
+  EXPECT_EQ(Text(Layer(1) + "lblActor"), "Diggers 1 Lv.7");
+  EXPECT_EQ(Text(kSections + "Elevator/MineOverItem/lblActor"), "Lift Lv.1");
   EXPECT_EQ(Share(1), "100.00%");
   EXPECT_TRUE(Visible(Layer(1) + "lblPrompt"));
   EXPECT_FALSE(Visible(Layer(1) + "GroupInfo"));

@@ -6,6 +6,7 @@
 #include "data/language_module.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/device/host.h"
 #include "engine/engine.h"
 #include "framework/player_prefs_tools.h"
@@ -57,6 +58,14 @@ std::string LanguageManager::ToString(int id) {
   if (const Language_Item* row = texts->GetDataByID(id)) return row->*kColumns[column];
   RecordMissing("text", std::to_string(id));
   return {};
+}
+
+std::string LanguageManager::Fill(int id, std::string_view xxx) {
+  return ReplaceAll(ToString(id), "XXX", xxx);
+}
+
+std::string LanguageManager::Fill(int id, std::string_view xxx, std::string_view yyy) {
+  return ReplaceAll(Fill(id, xxx), "YYY", yyy);
 }
 
 LanguageType LanguageManager::NowLanguage() {

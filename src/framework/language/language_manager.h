@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "data/types.h"
 #include "engine/assets/asset.h"
@@ -17,6 +18,9 @@ class LanguageManager {
   // The text with its placeholders as they stand. It is empty before the tables are loaded, for a
   // stored language that does not exist, and for an id without a row, which is recorded.
   static std::string ToString(int id);
+  // The text with XXX given, and YYY too when `yyy` is.
+  static std::string Fill(int id, std::string_view xxx);
+  static std::string Fill(int id, std::string_view xxx, std::string_view yyy);
 
   // It lives in the preferences alone. What is on screen changes only with a reload.
   static LanguageType NowLanguage();

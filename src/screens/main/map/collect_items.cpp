@@ -39,9 +39,9 @@ void CollectItem::InitView() {
 
 void CollectItem::RefreshUpState() {
   const int seconds = Playerinfo::Instance().GetDoubleIncomeTime(mineID_);
-  lblUp_->SetText(seconds > 0 ? LanguageManager::ToString(text::kMapDoubleIncome) + "：" +
-                                    GameTools::TimeToString(seconds)
-                              : LanguageManager::ToString(text::kMapNoDoubleIncome));
+  lblUp_->SetText(
+      seconds > 0 ? LanguageManager::Fill(text::kMapDoubleIncome, GameTools::TimeToString(seconds))
+                  : LanguageManager::ToString(text::kMapNoDoubleIncome));
 }
 
 void GroupCollectItem::RefreshItem(const MainlandDataItem& continent) {

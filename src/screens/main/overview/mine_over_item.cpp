@@ -18,11 +18,12 @@
 namespace deepworks {
 namespace {
 
-// "Diggers 3 Lv. 12" or "Lift Lv. 40".
+// "Diggers 3 Lv.12" or "Lift Lv.40".
 std::string Title(const MineOverItemData& data) {
   std::string name = LanguageManager::ToString(GameConfigs::DicActorName[data.actorType]);
   if (data.actorType == ActorType::MiningArea) name += fmt::format(" {}", data.layer);
-  return fmt::format("{} {} {}", name, LanguageManager::ToString(text::kLevel), data.level);
+  return fmt::format("{} {}", name,
+                     LanguageManager::Fill(text::kLevel, std::to_string(data.level)));
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ std::vector<Boost> RunningBoosts(const Playerinfo& player) {
 }
 
 std::string MultipleText(float multiple, int text_id) {
-  return fmt::format("{:.1f}x {}", multiple, Trim(LanguageManager::ToString(text_id)));
+  return LanguageManager::Fill(text_id, fmt::format("{:.1f}x", multiple));
 }
 
 std::string VideoBoostText(float multiple) {

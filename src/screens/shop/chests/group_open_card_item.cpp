@@ -38,7 +38,7 @@ void GroupOpenCardItem::RefreshItem(const RoleCard& card, int addNum, int index)
 
   ShowRoleCardFace(Owner(), card);
   Child<Label>("picLevel/lblLevel")
-      ->SetText(LanguageManager::ToString(text::kCardLevel) + std::to_string(card.Level()));
+      ->SetText(LanguageManager::Fill(text::kCardLevel, std::to_string(card.Level())));
   Child<Label>("lblAddNum")->SetText(std::to_string(addNum));
   StartRoutine(TurnOver(card.DataTemp()->GradeType));
 }

@@ -47,11 +47,11 @@ Goods GoodsOf(const ShopScienceCoinItem& row) {
 
 Goods GoodsOf(const ShopStrengthenItem& row) {
   const StrengthenItem_Item& booster = row.DataTemp()->Data;
-  return {.icon = ResourceManager::LoadTexture(booster.Icon),
-          .price = row.Price(),
-          .description = std::to_string(booster.Multiple) +
-                         ReplaceAll(LanguageManager::ToString(text::kBoosterEffect), "XXX",
-                                    GameTools::TimeToString(booster.Time))};
+  return {
+      .icon = ResourceManager::LoadTexture(booster.Icon),
+      .price = row.Price(),
+      .description = LanguageManager::Fill(text::kBoosterEffect, std::to_string(booster.Multiple),
+                                           GameTools::TimeToString(booster.Time))};
 }
 
 }  // namespace
@@ -105,7 +105,7 @@ void ShopView::BuyBooster(const ShopStrengthenItem& row) {
 
   ShowReward(IconReward(ResourceManager::LoadTexture(booster.Data.Icon),
                         LanguageManager::ToString(text::kPurchased),
-                        booster.Data.Name + LanguageManager::ToString(text::kBooster)),
+                        LanguageManager::Fill(text::kBooster, booster.Data.Name)),
              [prompt = Handle<GroupUsePrompt>(guided ? nullptr : groupUsePrompt_), &booster] {
                if (prompt) prompt->Open(booster);
              });

@@ -56,9 +56,9 @@ void StrengthenItemView::OnGroupUseShow(bool isShow, int useItemID) {
   if (!groupUse_->IsActive()) return;
   useItemID_ = useItemID;
   const StrengthenItem_Item& row = booster->Data;
-  const std::string effect = ReplaceAll(LanguageManager::ToString(text::kBoosterEffect), "XXX",
-                                        GameTools::TimeToString(row.Time));
-  groupUse_->At<Label>("picBg/lblInfo").SetText(fmt::format("{}x {}", row.Multiple, effect));
+  groupUse_->At<Label>("picBg/lblInfo")
+      .SetText(LanguageManager::Fill(text::kBoosterEffect, std::to_string(row.Multiple),
+                                     GameTools::TimeToString(row.Time)));
   groupUse_->At<Image>("picBg/picIcon").SetSprite(ResourceManager::LoadTexture(row.Icon));
 }
 

@@ -47,8 +47,7 @@ void RoleCardHead::Show(ActorType actor) const {
   picHeadIcon_.SetSprite(ResourceManager::LoadTexture(card.DataTemp()->Data.Icon));
   lblSdlHeadLevelValue_.SetText(fmt::format("{}/{}", card.NowNum(), card.MaxNum()));
   sdlHeadLevel_.SetValue(static_cast<double>(card.NowNum()) / card.MaxNum());
-  lblHeadLevel_.SetText(
-      fmt::format("{} {}", LanguageManager::ToString(text::kLevel), card.Level()));
+  lblHeadLevel_.SetText(LanguageManager::Fill(text::kLevel, std::to_string(card.Level())));
   lblHeadAddValue_.SetText(fmt::format("x{:.7g}", level->Data.AdditionValue));
 }
 
@@ -67,7 +66,7 @@ void MilestoneBar::Show(Workplace place, int level, int target) {
   const int milestone = band.second[1];
   sldAddLevel_.SetValue(target < milestone ? target_progress : 1);
   lblLevelUpPrompt_.SetText(
-      fmt::format("{}{}.", LanguageManager::ToString(text::kNextRewardAtLevel), milestone));
+      LanguageManager::Fill(text::kNextRewardAtLevel, std::to_string(milestone)));
 
   addDiamondVlaue_ = GetLevelUpAddDiamond(level, target, place.layer, place.actor);
   if (addDiamondVlaue_ == 0) addDiamondVlaue_ = MilestoneDiamonds(place.actor, target_band.first);

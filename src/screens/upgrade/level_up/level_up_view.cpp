@@ -47,7 +47,7 @@ std::string Title(Workplace place, int level) {
   if (place.actor == ActorType::MiningArea) {
     title += fmt::format(" {}{}", LanguageManager::ToString(text::kLayerNumber), place.layer);
   }
-  return fmt::format("{} {}{}", title, LanguageManager::ToString(text::kLevel), level);
+  return fmt::format("{} {}", title, LanguageManager::Fill(text::kLevel, std::to_string(level)));
 }
 
 std::string LevelUpCaption(int levels) {

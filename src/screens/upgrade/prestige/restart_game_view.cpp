@@ -89,8 +89,8 @@ void RestartGameView::RegisterEvent() {
 void RestartGameView::ShowOffer() {
   lblName_->SetText(LanguageManager::ToString(text::kPrestigeSite) + NameOf(mineID_));
   picSite_->SetSprite(ResourceManager::LoadTextureByMine(GameConfigs::MineIcon, mineID_));
-  lblNowMultiple_->SetText(fmt::format("{}x", data_->Data.ResetMultiple));
-  lblNextMultiple_->SetText(fmt::format("{}x", nextData_->Data.ResetMultiple));
+  lblNowMultiple_->SetText(GameTools::MultipleToString(data_->Data.ResetMultiple));
+  lblNextMultiple_->SetText(GameTools::MultipleToString(nextData_->Data.ResetMultiple));
   lblDiamond_->SetText(std::to_string(nextData_->Data.RewardDiamond));
   lblGoldValue_->SetText(GameTools::GoldToString(nextData_->ResetSpend()));
   for (Image* icon : goldIcons_) ShowGoldIcon(*icon, GameTools::MainlandIdOfMine(mineID_));

@@ -30,7 +30,7 @@ void ResearchTile::Show(const ScienceCoinData& node, int mainland_id) {
   if (!unlocked) return;
 
   picLevelBg_->SetSprite(ResourceManager::LoadTextureByMainland(kBadgeSprite, mainland_id));
-  lblLevel_->SetText(LanguageManager::ToString(text::kLevel) + std::to_string(node.Level()));
+  lblLevel_->SetText(LanguageManager::Fill(text::kLevel, std::to_string(node.Level())));
   float stars_left = static_cast<float>(node.Level()) / kLevelsPerStar;
   for (Image* const star : stars_) star->SetFillAmount(std::clamp(stars_left--, 0.0f, 1.0f));
 }

@@ -4,7 +4,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "framework/guide.h"
+#include "framework/language/language_manager.h"
 #include "framework/play_sound_manager.h"
+#include "generated/text_ids.h"
 #include "screens/common/role_card_face.h"
 #include "screens/upgrade/role_cards/role_card_texts.h"
 #include "screens/upgrade/role_cards/role_card_view.h"
@@ -19,7 +21,8 @@ void RoleCardItem::RefreshItem(const RoleCard& card) {
   Child("picSelect").SetActive(card.IsUse());
   Child<Label>("picAddition/lblAddition")->SetText(CardBonusText(card));
   Child<Label>("picLevel/lblLevel")
-      ->SetText(card.NextLevelDataTemp() ? CardLevelText(card) : "Max ");
+      ->SetText(card.NextLevelDataTemp() ? CardLevelText(card)
+                                         : LanguageManager::ToString(text::kCardLevelMax));
 }
 
 void RoleCardItem::SetIsFocus(bool focus) {

@@ -18,17 +18,17 @@ std::string Factor(const RoleCard& card) {
 }
 
 // Continent 0 stands for them all.
-std::string IncomeScope(int mainland_id) {
+std::string IncomeText(std::string_view multiple, int mainland_id) {
   const MainlandDataItem* const mainland = GameTools::GetMainlandByID(mainland_id);
-  if (!mainland) return LanguageManager::ToString(text::kCardIncomeEverywhere);
-  return fmt::format("{} {}", LanguageManager::ToString(mainland->Data.Name),
-                     LanguageManager::ToString(text::kCardIncomeOnContinent));
+  if (!mainland) return LanguageManager::Fill(text::kCardIncomeEverywhere, multiple);
+  return LanguageManager::Fill(text::kCardIncomeOnContinent, multiple,
+                               LanguageManager::ToString(mainland->Data.Name));
 }
 
 }  // namespace
 
 std::string CardLevelText(const RoleCard& card) {
-  return fmt::format("{} {}", LanguageManager::ToString(text::kLevel), card.Level());
+  return LanguageManager::Fill(text::kLevel, std::to_string(card.Level()));
 }
 
 std::string CardBonusText(const RoleCard& card) { return "x" + Factor(card); }
@@ -39,8 +39,7 @@ std::string CardDescription(const RoleCard& card) {
 
 std::string CardIncomeText(const RoleCard& card) {
   const RoleCardLevel_Item& level = card.LevelDataTemp()->Data;
-  return fmt::format("x{:.7g} {}", level.AdditionalAdditionalValue,
-                     IncomeScope(level.AdditionalRound));
+  return IncomeText(fmt::format("x{:.7g}", level.AdditionalAdditionalValue), level.AdditionalRound);
 }
 
 }  // namespace deepworks
