@@ -30,6 +30,7 @@ const std::string kPrice = kDialog + "GroupIdle/lblGoldValue";
 const std::string kVideo = kDialog + "GroupIdle/btnVideo";
 const std::string kTabs = kDialog + "GroupIdle/GroupList/GroupButton";
 const std::string kList = kDialog + "GroupIdle/GroupList/Scroll View/Viewport";
+const std::string kFew = kDialog + "GroupIdle/GroupList/GroupFew";
 const std::string kSale = "AdministratorsView/GroupSell/picBg";
 const std::string kHalfPrice = kSale + "/GroupButton/btnHalfSell";
 const std::string kFullPrice = kSale + "/GroupButton/btnAllSell";
@@ -79,11 +80,13 @@ TEST_F(Managers, AreHiredForThePriceShownAndTheFirstGoesToWork) {
   EXPECT_EQ(Text(kWorking + "/lblName"),
             Team(kDiggers).AdminAt(2)->AdministratorsTemp()->Data.Name);
   EXPECT_THAT(IdleNames(), IsEmpty());
+  EXPECT_FALSE(Visible(kFew));
 
   EXPECT_EQ(Text(kPrice), "200");
   Tap(kHire);
   EXPECT_EQ(Player().Gold(), 50);
   EXPECT_EQ(IdleNames().size(), 1);
+  EXPECT_TRUE(Visible(kFew));
   EXPECT_EQ(Team(kDiggers).AdminAt(1), nullptr);
   EXPECT_FALSE(Interactable(kHire));
   Player().SetGold(400);
@@ -169,6 +172,7 @@ TEST_F(Managers, AreListedByRankAndSplitIntoTabsFromTheTenth) {
   Show(kLift);
   EXPECT_FALSE(Visible(kTabs));
   EXPECT_EQ(IdleNames().size(), 9);
+  EXPECT_FALSE(Visible(kFew));
 
   Tap(kWorking + "/btnWorkState");
   EXPECT_EQ(IdleNames(), std::vector<std::string>(7, "Remy"));

@@ -43,6 +43,8 @@ constexpr Frame kFrameBelowTabs{{883, 770}, {458, -510}};
 // The content's local y that puts its first row in the middle, and what each further row adds.
 constexpr float kFirstRowCentred = -590;
 constexpr float kRowPitch = 260;
+// As many rows as leave room for the hint below them.
+constexpr std::size_t kFewRows = 2;
 constexpr float kScrollSeconds = 0.2f;
 
 SkillType SkillOf(const Administrators* manager) {
@@ -92,6 +94,7 @@ void IdleManagers::InitView() {
   scroll_ = &Child("Scroll View");
   content_ = &scroll_->At("Viewport/Content");
   nobody_ = &Child("GroupNobody");
+  few_ = &Child("GroupFew");
 }
 
 void IdleManagers::RegisterEvent() {
@@ -118,6 +121,7 @@ void IdleManagers::ShowList(const std::vector<Administrators*>& managers) {
              row.RefreshItem(*manager, index++);
            });
   nobody_->SetActive(managers.empty());
+  few_->SetActive(!managers.empty() && managers.size() <= kFewRows);
 }
 
 void IdleManagers::OnGoToCenter(const Administrators& hired) {

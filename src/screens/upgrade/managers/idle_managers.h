@@ -40,6 +40,7 @@ class IdleManagers : public ItemBase {
   Node* scroll_ = nullptr;
   Node* content_ = nullptr;
   Node* nobody_ = nullptr;
+  Node* few_ = nullptr;
 };
 
 }  // namespace deepworks
