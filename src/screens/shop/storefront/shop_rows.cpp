@@ -65,9 +65,10 @@ void ShopDiamondItem::OnBtnBuyClick() {
   PaymentManager::Instance->BuyShopItem(configData_->Data.ID);
 }
 
-void ShopGoldItem::RefreshItem(int time, int price) {
+void ShopGoldItem::RefreshItem(int time, int price, std::string_view hoard) {
   time_ = time;
   price_ = price;
+  Child<Image>("picHoard")->SetSprite(ResourceManager::LoadTexture(hoard));
   lblPrice_->SetText(std::to_string(price));
   Child<Label>("picTime/lblTime")->SetText(GameTools::TimeToString(time));
   picIcon_->SetSprite(ResourceManager::LoadTextureByMainland(GameConfigs::GoldIcon));

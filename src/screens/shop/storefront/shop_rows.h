@@ -1,6 +1,8 @@
 // The rows of the shop: what each shows, what it costs, and where a tap on it leads.
 #pragma once
 
+#include <string_view>
+
 #include "data/reward_modules.h"
 #include "data/shop_modules.h"
 #include "framework/views/item_base.h"
@@ -44,7 +46,7 @@ class ShopDiamondItem : public ShopCard {
 // So many seconds of the best income on the current continent.
 class ShopGoldItem : public ShopCard {
  public:
-  void RefreshItem(int time, int price);
+  void RefreshItem(int time, int price, std::string_view hoard);
   void OnGameTimer();
 
  private:

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <utility>
 
 #include "data/data_module_manager.h"
@@ -49,8 +50,9 @@ constexpr int kResearchLayer = 5;
 struct GoldOffer {
   int time;
   int price;
+  std::string_view hoard;  // the picture around the coin
 };
-constexpr GoldOffer kGoldOffers[] = {{28800, 300}, {86400, 800}};
+constexpr GoldOffer kGoldOffers[] = {{28800, 300, "gold_hoard_1"}, {86400, 800, "gold_hoard_2"}};
 constexpr int kCoinCounts[] = {1, 10};
 
 // The content's local height at which the boosters are in view, by the number of banners above
@@ -162,7 +164,9 @@ void ShopView::RefreshBoxItem() {
 
 void ShopView::RefreshGoldItem() {
   ShowRows(listShopGoldItem_, content_->At("GroupGold/GroupList"), kGoldOffers,
-           [](ShopGoldItem& row, GoldOffer gold) { row.RefreshItem(gold.time, gold.price); });
+           [](ShopGoldItem& row, GoldOffer gold) {
+             row.RefreshItem(gold.time, gold.price, gold.hoard);
+           });
   NumberRows(listShopGoldItem_);
 }
 
