@@ -24,6 +24,9 @@ constexpr int kTripSeconds = 12 * 3600;
 constexpr int kPocketMoney = 1000;
 constexpr double kFadeSeconds = 1;
 constexpr double kRevealSeconds = 3.5;
+constexpr double kMomentSeconds = 0.5;
+// More than the daily chests have.
+constexpr int kMostVideos = 20;
 constexpr double kPlenty = 1e30;
 // Of a beginner's play, at most, from one lesson to the next.
 constexpr double kTutorialSeconds = 600;
@@ -89,14 +92,39 @@ Stops Dialogs() {
       {"multipliers",
        {Close("DoubleView"), "MainView/GroupTop/GroupGold/GroupMultiple/btnInfo"},
        "MultipleInfoView"},
-      {"daily-chests", {"MultipleInfoView/picMask", kSide + "btnBoxReward"}, "DailyBoxView"},
-      {"settings", {Close("DailyBoxView"), "MainView/GroupTop/btnSetting"}, "SettingView"},
+      {"settings", {"MultipleInfoView/picMask", "MainView/GroupTop/btnSetting"}, "SettingView"},
       {"languages", {list + "btnLanguage/picBG"}, "LanguageView"},
       {"settings-off",
        {"LanguageView/GroupBackGround/picBg/btnClose", list + "btnSound/picBG",
         list + "btnMusic/picBG"},
        "SettingView"},
   };
+}
+
+// Watches the daily chests' videos while there are any, and closes what each of them brings.
+void WatchEveryVideo(driver::Driver& game) {
+  const std::string video = "DailyBoxView/GroupBackGround/GroupVideoBox/btnVideo";
+  for (int watched = 0; watched < kMostVideos && game.Describe(video).interactable.value_or(false);
+       ++watched) {
+    game.Tap(video);
+    game.Wait(kMomentSeconds);
+    if (game.Describe(kPopUp).visible) game.Tap(kPopUp + "/picMask");
+    game.Wait(kMomentSeconds);
+  }
+}
+
+Stops DailyChests(bool purchases) {
+  const std::string box = "DailyBoxView/GroupBackGround/";
+  Stops stops = {
+      {"daily-chests", {kSide + "btnBoxReward"}, "DailyBoxView"},
+      {"daily-chest-free", {box + "GroupFreeBox/btnFreeBox"}, kPopUp},
+      {"daily-chest-video", {kPopUp + "/picMask", box + "GroupVideoBox/btnVideo"}, kPopUp},
+  };
+  if (purchases) {
+    stops.push_back(
+        {"daily-chests-gift", {kPopUp + "/picMask", WatchEveryVideo}, box + "GroupBuyBox"});
+  }
+  return stops;
 }
 
 Stops Surprises() {
@@ -226,13 +254,17 @@ void SpendResearchCoins(driver::Driver&) {
 }
 
 Stops Research() {
+  const std::string collect =
+      "MapView/GroupCollect/picBg/Scroll View/Viewport/Content/GroupCollectItem/GroupButton/";
   const std::string tree = "ScienceCoinView/GroupScienceCoin/ScienceCoin/";
   return {
       {"map-collect",
        {kBar + "Right/btnMap", "MapView/GroupCollect/btnCollect"},
        "MapView/GroupCollect/picBg"},
+      {"map-collected", {collect + "btnCollect"}, kPopUp},
+      {"map-boosted", {kPopUp + "/picMask", collect + "btnUpAll"}, kPopUp},
       {"map-prestige",
-       {"MapView/GroupCollect/picBg/btnClose", "MapView/GroupReset/btnReset"},
+       {kPopUp + "/picMask", "MapView/GroupCollect/picBg/btnClose", "MapView/GroupReset/btnReset"},
        "MapView/GroupReset/picBg"},
       {"research",
        {"MapView/GroupReset/picBg/btnClose", kMap + "btnScienceCoin"},
@@ -360,7 +392,7 @@ std::vector<Walk> Walks(bool late, bool purchases) {
   const auto add = [&](std::initializer_list<Stops> routes) {
     for (const Stops& stops : routes) walks.push_back({stops, saved});
   };
-  add({Site(), Dialogs(), Surprises(), Shop(), Boosters(late)});
+  add({Site(), Dialogs(), DailyChests(purchases), Surprises(), Shop(), Boosters(late)});
   walks.push_back(NewDay(saved, true));
   walks.push_back(NewDay(saved, false));
   if (purchases) add({Offers()});
