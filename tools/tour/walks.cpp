@@ -228,13 +228,23 @@ Stops Boosters(bool owned) {
 }
 
 Stops Cards() {
+  const std::string first = "RoleCardView/GroupInfo/GroupCard/CardList/RoleCardItem1/btnSelect";
+  const std::string use = "RoleCardView/GroupBottom/btnStart";
+  const std::string next = "RoleCardView/GroupInfo/GroupButton/btnRight";
+  const std::string back = "RoleCardView/GroupInfo/GroupButton/btnLeft";
   return {
       Map(),
       {"cards", {kMap + "btnRoleCard"}, "RoleCardView"},
-      {"card-details",
-       {"RoleCardView/GroupInfo/GroupCard/CardList/RoleCardItem1/btnSelect"},
-       "RoleCardView/GroupBottom"},
+      {"card-details", {first}, "RoleCardView/GroupBottom"},
+      {"card-in-use", {use}, "RoleCardView"},
       {"cards-help", {"RoleCardView/GroupTop/btnRole"}, "RoleCardView/GroupRole"},
+      // Cards take effect once every worker has one.
+      {"level-with-cards",
+       {"RoleCardView/GroupRole/picMask", next, first, use, back, back, first, use,
+        "RoleCardView/btnClose", "MapView/GroupTop/btnClose",
+        kSite + "GroupTop/GroupElevator/btnLevelUp"},
+       "LevelUpView/GroupBackGround/GroupTop/GroupHead",
+       kFadeSeconds},
   };
 }
 
