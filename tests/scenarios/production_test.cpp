@@ -214,15 +214,16 @@ TEST_F(Production, NewDiggersGetALaneEvenWhenToldToWorkFirst) {
   Begin({.sites = {{.layers = 2, .level = 9}}});
   EXPECT_THAT(SpriteOf(Row(1) + "GroupCumulativeMine/picBox"), HasSubstr("XIANGZ01"));
   LayerAt(1).SetLevel(200);
-  // As an earlier tap does that is still going down the crew.
-  Game().Find(Row(1) + "GroupPoint/WorkerItem[4]")->At<WorkerItem>().SetIsWorker(true);
+  // As an earlier tap does that is still going down the crew. The newest is drawn first, behind.
+  const std::string newest = Row(1) + "GroupPoint/WorkerItem[0]";
+  Game().Find(newest)->At<WorkerItem>().SetIsWorker(true);
   Tap(Row(1) + "GroupPoint/btnWork");
   Wait(12);
 
   EXPECT_EQ(LayerAt(1).CumulativeMine(), 5 * DiggerLoad());
   EXPECT_EQ(Text(Row(1) + "btnLevelUp/lbllevel"), "200");
   EXPECT_THAT(SpriteOf(Row(1) + "GroupCumulativeMine/picBox"), HasSubstr("XIANGZ06"));
-  EXPECT_EQ(Game().Find(Row(1) + "GroupPoint/WorkerItem[4]")->LocalPosition(),
+  EXPECT_EQ(Game().Find(newest)->LocalPosition(),
             Game().Find(Row(1) + "GroupPoint/StartPoint")->LocalPosition() + Vec2(40, 0));
 }
 

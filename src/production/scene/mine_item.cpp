@@ -161,6 +161,10 @@ Workplace MineItem::Place() const { return {ActorType::MiningArea, miner_->Layer
 
 Routine MineItem::AddWorker(int count) {
   listWorker_.Grow(count, "WorkerItem", *startPoint_, miner_->Layer());
+  // The first digger stands at the face, and is drawn over those behind it.
+  for (int index = listWorker_.Size() - 1; index >= 0; --index) {
+    listWorker_[index].Owner().MoveToLast();
+  }
   for (WorkerItem* digger : listWorker_) digger->OnRender(isRender_);
   co_await NextFrame();
 
