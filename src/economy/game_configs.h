@@ -14,6 +14,7 @@
 #include "engine/core/color.h"
 #include "framework/settings.h"
 #include "framework/singletons.h"
+#include "generated/text_ids.h"
 
 namespace deepworks {
 
@@ -79,22 +80,30 @@ class GameConfigs : public Singletons<GameConfigs> {
   static constexpr int Tip_BuySuccesd = 1252;
   static constexpr int Tip_FailedPurchase = 1254;
   // By continent.
-  static constexpr auto DicScienceCoinName = MapOf<int, int>({{1, 1255}, {2, 1256}, {3, 1257}});
+  static constexpr auto DicScienceCoinName = MapOf<int, int>({{1, text::kResearchCoinHighlands},
+                                                              {2, text::kResearchCoinCoast},
+                                                              {3, text::kResearchCoinShelf}});
   static constexpr auto DicActorName = MapOf<ActorType, int>({
-      {ActorType::ElevatorWorker, 1258},
-      {ActorType::WarehouseWorker, 1259},
-      {ActorType::MiningArea, 1260},
+      {ActorType::ElevatorWorker, text::kLift},
+      {ActorType::WarehouseWorker, text::kStorehouse},
+      {ActorType::MiningArea, text::kDiggers},
   });
   static constexpr auto DicAdminLevelName = MapOf<AdminLevel, int>({
-      {AdminLevel::Implement, 1261},
-      {AdminLevel::Primary, 1262},
-      {AdminLevel::Senior, 1263},
+      {AdminLevel::Implement, text::kRankImplement},
+      {AdminLevel::Primary, text::kRankPrimary},
+      {AdminLevel::Senior, text::kRankSenior},
   });
   static constexpr auto DicGradeName = MapOf<GradeType, int>({
-      {GradeType::Normal, 1264},
-      {GradeType::Rare, 1265},
-      {GradeType::Epic, 1266},
-      {GradeType::Legend, 1267},
+      {GradeType::Normal, text::kGradeNormal},
+      {GradeType::Rare, text::kGradeRare},
+      {GradeType::Epic, text::kGradeEpic},
+      {GradeType::Legend, text::kGradeLegend},
+  });
+  static constexpr auto DicExpeditionName = MapOf<GradeType, int>({
+      {GradeType::Normal, text::kExpeditionNormal},
+      {GradeType::Rare, text::kExpeditionRare},
+      {GradeType::Epic, text::kExpeditionEpic},
+      {GradeType::Legend, text::kExpeditionLegend},
   });
 
   static constexpr auto DicAdminSkillIcon = MapOf<SkillType, std::string_view>({

@@ -47,8 +47,7 @@ std::optional<WindowInfo> RewardWindow(RewardType type, int item_id, int num, do
       break;
     case RewardType::Box:
       if (const auto* const chest = GetDataModule<BoxItemDataModule>()->GetDataByID(item_id)) {
-        const std::string grade = Text(GameConfigs::DicGradeName[chest->BoxType]);
-        window = {.iconName = chest->Data.Icon, .titleName = grade + " " + Text(text::kChest)};
+        window = {.iconName = chest->Data.Icon, .titleName = Text(chest->Data.Name)};
       }
       break;
     case RewardType::Admin:

@@ -245,7 +245,7 @@ TEST_F(PlayerRecord, RewardsAreGrantedAndShown) {
   EXPECT_THAT(shown.windows.back().icon->path, HasSubstr("2/ScienceCoinIcon"));
 
   Player().AddReward(RewardType::Box, 2002, 1, true);
-  EXPECT_EQ(shown.windows.back().titleName, Text(1265) + " " + Text(text::kChest));
+  EXPECT_EQ(shown.windows.back().titleName, Text(text::kChestRare));
   EXPECT_EQ(shown.windows.back().iconName, "chest");
   EXPECT_FALSE(shown.windows.back().isDes);
 

@@ -7,6 +7,7 @@
 #include "data/progress_modules.h"
 #include "data/upgrade_modules.h"
 #include "engine/preferences.h"
+#include "generated/text_ids.h"
 #include "packer/table_writer.h"
 
 namespace deepworks::test {
@@ -137,7 +138,9 @@ SmallWorld::SmallWorld() {
   table(CardLevels());
   table(ResearchSteps());
   table(std::vector<BoxItem_Item>{
-      {.ID = 2001}, {.ID = 2002, .BoxType = 1, .Icon = "chest"}, {.ID = 2004, .BoxType = 3}});
+      {.ID = 2001},
+      {.ID = 2002, .BoxType = 1, .Name = text::kChestRare, .Icon = "chest"},
+      {.ID = 2004, .BoxType = 3}});
   table(std::vector<StrengthenItem_Item>{{{}, 3001, "Hour", "flask", 10, 3600},
                                          {{}, 3002, "Ever", "flask", 10, GameTools::kEndless},
                                          {{}, 3003, "Minute", "flask", 4, 60}});

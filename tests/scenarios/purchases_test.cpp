@@ -162,7 +162,7 @@ TEST_F(Purchases, TheGiftDetailsListItsRewardsAndCountDown) {
   Open<GiftInfoView>(offer::kLimitedTimeGift);
   EXPECT_EQ(row(1), "500 Diamonds|X 1");
   EXPECT_THAT(row(4), testing::MatchesRegex(R"(x10 income \(30m.*\)\|2)"));
-  EXPECT_EQ(row(5), "Rare|X 2");
+  EXPECT_EQ(row(5), "Rare Chest|X 2");
   EXPECT_EQ(row(6), "");
   EXPECT_THAT(Overflowing("GiftInfoView"), IsEmpty());
   Player().SetLimitedTimeGiftTime(100);

@@ -204,9 +204,9 @@ TEST_F(Shop, TheChestPanelTellsTheOdds) {
     Tap(kChest + "btnClose");
     return texts;
   };
-  EXPECT_THAT(lines(1), ElementsAre("27 % chance of 1 or more Epic cards", "8 Common guaranteed",
-                                    "3 Rare guaranteed"));
-  EXPECT_THAT(lines(0), ElementsAre("58 % chance of 1 or more Rare cards", "3 Common guaranteed"));
+  EXPECT_THAT(lines(1), ElementsAre("27% chance of 1 or more Epic cards", "Guaranteed: 8 Common",
+                                    "Guaranteed: 3 Rare"));
+  EXPECT_THAT(lines(0), ElementsAre("58% chance of 1 or more Rare cards", "Guaranteed: 3 Common"));
 }
 
 TEST_F(Shop, GoldIsHoursOfTheBestIncome) {

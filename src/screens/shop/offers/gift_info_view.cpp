@@ -61,7 +61,7 @@ std::optional<HaveInfo> Describe(const OfferReward& reward) {
     case RewardType::Box:
       if (const auto* chest = GetDataModule<BoxItemDataModule>()->GetDataByID(reward.itemId)) {
         return {{ResourceManager::LoadTexture(chest->Data.Icon), Times(reward.num),
-                 Text(GameConfigs::DicGradeName[chest->BoxType])}};
+                 Text(chest->Data.Name)}};
       }
       break;
     case RewardType::ScienceCoin: {

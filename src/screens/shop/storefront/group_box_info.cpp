@@ -30,13 +30,10 @@ bool IsGuaranteed(const BoxOdds& line) { return line.probability == 1; }
 
 std::string Describe(const BoxOdds& line) {
   const std::string grade = LanguageManager::ToString(GameConfigs::DicGradeName[line.cardType]);
-  if (IsGuaranteed(line)) {
-    return fmt::format("{} {} {}", line.num, grade,
-                       LanguageManager::ToString(text::kCardsGuaranteed));
-  }
-  const std::string cards =
-      ReplaceAll(LanguageManager::ToString(text::kCardChance), "XXX", std::to_string(line.num));
-  return fmt::format("{:.7g} %{}", line.probability * 100, ReplaceAll(cards, "YYY", grade));
+  const std::string count = std::to_string(line.num);
+  if (IsGuaranteed(line)) return LanguageManager::Fill(text::kCardsGuaranteed, count, grade);
+  return ReplaceAll(LanguageManager::Fill(text::kCardChance, count, grade), "###",
+                    fmt::format("{:.7g}", line.probability * 100));
 }
 
 void LogPurchase(int chest_id) {

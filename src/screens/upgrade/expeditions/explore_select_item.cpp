@@ -14,8 +14,7 @@ void ExploreSelectItem::RefreshItem(const ExploreData& offer) {
   index_ = static_cast<std::size_t>(&offer - Playerinfo::Instance().ListSelectExploreItem.data());
   const ExploreDataItem& row = *offer.DataTemp();
   picBg_->SetSprite(ResourceManager::LoadTexture(row.Data.GradeBg));
-  lblNowExplore_->SetText(LanguageManager::ToString(GameConfigs::DicGradeName[row.GradeType]) +
-                          ' ' + LanguageManager::ToString(text::kExpedition));
+  lblNowExplore_->SetText(LanguageManager::ToString(GameConfigs::DicExpeditionName[row.GradeType]));
   lblCollect_->SetText(
       LanguageManager::ToString(offer.IsStart() ? text::kCollect : text::kExpeditionStart));
   for (Label* label : {lblNowExplore_, lblCollect_}) {
