@@ -68,6 +68,7 @@ void ShopDiamondItem::OnBtnBuyClick() {
 void ShopGoldItem::RefreshItem(int time, int price, std::string_view hoard) {
   time_ = time;
   price_ = price;
+  hoard_ = hoard;
   Child<Image>("picHoard")->SetSprite(ResourceManager::LoadTexture(hoard));
   lblPrice_->SetText(std::to_string(price));
   Child<Label>("picTime/lblTime")->SetText(GameTools::TimeToString(time));

@@ -48,10 +48,13 @@ class ShopGoldItem : public ShopCard {
  public:
   void RefreshItem(int time, int price, std::string_view hoard);
   void OnGameTimer();
+  int Time() const { return time_; }
+  std::string_view Hoard() const { return hoard_; }
 
  private:
   void OnBtnBuyClick() override;
 
+  std::string_view hoard_;
   int time_ = 0;
   int price_ = 0;
   double gold_ = 0;

@@ -21,18 +21,27 @@
 namespace deepworks {
 namespace {
 
-// An empty count or description is left out.
+// An empty count or description is left out. Goods with a hoard show the icon in its middle and
+// the count, a time, over it.
 struct Goods {
   AssetRef<Sprite> icon;
   int price = 0;
   std::string count;
   std::string description;
+  AssetRef<Sprite> hoard;
 };
 
 void Show(const Node& panel, const Goods& goods) {
-  panel.At<Image>("picIcon").SetSprite(goods.icon);
+  const bool hoard = static_cast<bool>(goods.hoard);
+  panel.At("picIcon").SetActive(!hoard);
+  panel.At("GroupHoard").SetActive(hoard);
+  panel.At<Image>(hoard ? "GroupHoard/Goods/picCoin" : "picIcon").SetSprite(goods.icon);
+  if (hoard) {
+    panel.At<Image>("GroupHoard/Goods/picHoard").SetSprite(goods.hoard);
+    panel.At<Label>("GroupHoard/picTime/lblTime").SetText(goods.count);
+  }
   panel.At<Label>("lblBuy").SetText(std::to_string(goods.price));
-  panel.At("GroupNum").SetActive(!goods.count.empty());
+  panel.At("GroupNum").SetActive(!hoard && !goods.count.empty());
   panel.At<Label>("GroupNum/lblNum").SetText(goods.count);
   panel.At("lblDes").SetActive(!goods.description.empty());
   panel.At<Label>("lblDes").SetText(goods.description);
@@ -65,8 +74,12 @@ void ShopView::ShowGroupInfo(bool isShow, ShopItemBase* shop, int price, double 
     Show(panel, GoodsOf(*coins));
   } else if (const auto* booster = dynamic_cast<ShopStrengthenItem*>(shop)) {
     Show(panel, GoodsOf(*booster));
-  } else if (dynamic_cast<ShopGoldItem*>(shop)) {
-    Show(panel, {ResourceManager::LoadTextureByMainland(GameConfigs::GoldIcon), price});
+  } else if (const auto* hours = dynamic_cast<ShopGoldItem*>(shop)) {
+    Show(panel, {.icon = ResourceManager::LoadTextureByMainland(GameConfigs::GoldIcon),
+                 .price = price,
+                 .count = GameTools::TimeToString(hours->Time()),
+                 .description = GameTools::GoldToString(gold),
+                 .hoard = ResourceManager::LoadTexture(hours->Hoard())});
     preBuyShopItemPrice_ = price;
     preBuyGold_ = gold;
   }
