@@ -55,14 +55,14 @@ void SkillStatus::Show(const Administrators& manager) const {
   if (manager.IsUseSkill() || (running == 0 && resting == 0)) {
     lblSkillTime->SetText(SkillTimeText(running > 0 ? running : row.SkillTime()));
   } else {
-    lblSkillTime->SetText(LanguageManager::ToString(text::kSkillCooldown) +
-                          GameTools::TimeToString(manager.IsCD() ? resting : row.SkillCD()));
+    lblSkillTime->SetText(LanguageManager::Fill(
+        text::kSkillCooldown, GameTools::TimeToString(manager.IsCD() ? resting : row.SkillCD())));
   }
   btnSkill->SetInteractable(manager.IsCanUseSkill());
 }
 
 std::string SkillTimeText(int seconds) {
-  return LanguageManager::ToString(text::kSkillTime) + GameTools::TimeToString(seconds);
+  return LanguageManager::Fill(text::kSkillTime, GameTools::TimeToString(seconds));
 }
 
 }  // namespace deepworks

@@ -133,8 +133,8 @@ void DailyBoxView::RefreshChests() const {
   groupVideoBox_->At<Label>("lblVideoCount")
       .SetText(fmt::format("{}/{}", chests_.Videos(), chests_.VideosNeeded()));
   groupVideoBox_->At<Label>("lblCount")
-      .SetText(LanguageManager::ToString(text::kVideoChestsLeft) +
-               std::to_string(chests_.VideoChestsLeft()));
+      .SetText(
+          LanguageManager::Fill(text::kVideoChestsLeft, std::to_string(chests_.VideoChestsLeft())));
 }
 
 void DailyBoxView::RefreshOffer() {

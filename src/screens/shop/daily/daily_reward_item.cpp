@@ -24,7 +24,7 @@ void DailyRewardItem::SetData(DailyRewardDataItem& row) {
   Child<Label>("GroupTop/lblNum")->SetText(GameTools::GoldToString(row.Data.Num));
   Child<Image>("picBottom")->SetSprite(ResourceManager::LoadTexture(row.Data.BottomImage));
   Child<Label>("picBottom/lblDay")
-      ->SetText(LanguageManager::ToString(text::kDay) + std::to_string(row.Data.Day));
+      ->SetText(LanguageManager::Fill(text::kDay, std::to_string(row.Data.Day)));
   Child<Button>("picBg")->SetInteractable(!row.IsReward());
   Child("picReward").SetActive(row.IsReward());
   Child("picMask").SetActive(row.IsReward());

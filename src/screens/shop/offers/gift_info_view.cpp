@@ -57,7 +57,8 @@ std::optional<HaveInfo> Describe(const OfferReward& reward) {
                GameTools::GoldToString(reward.num * income) + " " + Text(text::kGold)}};
     }
     case RewardType::Diamond:
-      return {{DiamondIcon(), Times(1), std::to_string(reward.num) + Text(text::kDiamonds)}};
+      return {{DiamondIcon(), Times(1),
+               LanguageManager::Fill(text::kDiamondCount, std::to_string(reward.num))}};
     case RewardType::Box:
       if (const auto* chest = GetDataModule<BoxItemDataModule>()->GetDataByID(reward.itemId)) {
         return {{ResourceManager::LoadTexture(chest->Data.Icon), Times(reward.num),

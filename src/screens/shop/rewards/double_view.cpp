@@ -71,7 +71,7 @@ void DoubleView::DoReward() {
   }
   const std::string site = LanguageManager::ToString(GameTools::GetNowMine()->Data.Name);
   ShowReward(PictureReward(picture::kBoost, LanguageManager::ToString(text::kDoubleIncomeStarted),
-                           site + LanguageManager::ToString(text::kDoubleIncomeSite)),
+                           LanguageManager::Fill(text::kDoubleIncomeSite, site)),
              [view = Handle<DoubleView>(this)] {
                PayDiamondsIfDue();
                if (view) view->Refresh();

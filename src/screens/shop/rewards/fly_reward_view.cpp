@@ -31,7 +31,7 @@ void FlyRewardView::OnOpen(const ViewArgs& values) {
   if (isDiamond) {
     diamond_ = GameTools::GetRandomForInt(kLeastDiamonds, kMostDiamonds + 1);
     groupDiamond_->At<Label>("lblDiamondValue")
-        .SetText(GameTools::GoldToString(diamond_) + LanguageManager::ToString(text::kDiamonds));
+        .SetText(LanguageManager::Fill(text::kDiamondCount, GameTools::GoldToString(diamond_)));
   } else {
     int& index = GameConfigs::Instance().NowFlyRewardIndex;
     if (index >= std::ssize(GameConfigs::ListFlyReward)) index = 0;

@@ -46,7 +46,7 @@ void ExploreView::RefreshView() {
 
   const int trips_left = player.ExploreCountByDay();
   groupView_->At<Label>("lblCount")
-      .SetText(fmt::format("{}{}", LanguageManager::ToString(text::kExpeditionsLeft), trips_left));
+      .SetText(LanguageManager::Fill(text::kExpeditionsLeft, std::to_string(trips_left)));
   groupNoExplore_->At<Button>("picBg/btnSelect").SetInteractable(trips_left > 0);
   RefreshReroll();
   RefreshVideoButton();

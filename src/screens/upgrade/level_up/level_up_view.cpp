@@ -45,7 +45,7 @@ constexpr auto kLevelUpSounds = MapOf<ActorType, std::string_view>({
 std::string Title(Workplace place, int level) {
   std::string title = LanguageManager::ToString(GameConfigs::DicActorName[place.actor]);
   if (place.actor == ActorType::MiningArea) {
-    title += fmt::format(" {}{}", LanguageManager::ToString(text::kLayerNumber), place.layer);
+    title += ' ' + LanguageManager::Fill(text::kLayerNumber, std::to_string(place.layer));
   }
   return fmt::format("{} {}", title, LanguageManager::Fill(text::kLevel, std::to_string(level)));
 }

@@ -55,8 +55,8 @@ void AdministratorsView::OnOpen(const ViewArgs& values) {
   idle_->PrepareTabs(actorType_);
   RidorSdkUtil::LogOnce(kLessons[actorType_].first_opening);
   if (Place() == kSecondLayer) RidorSdkUtil::LogOnce("New_20");
-  lblTitle_->SetText(LanguageManager::ToString(GameConfigs::DicActorName[actorType_]) +
-                     LanguageManager::ToString(text::kManagersSuffix));
+  lblTitle_->SetText(LanguageManager::Fill(
+      text::kManagersSuffix, LanguageManager::ToString(GameConfigs::DicActorName[actorType_])));
   InitData();
   OnGoldChange();
 }

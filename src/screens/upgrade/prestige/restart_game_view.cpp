@@ -49,7 +49,7 @@ void RestartGameView::OnOpen(const ViewArgs& values) {
   data_ = steps.GetDataByCount(mineID_, resetCount_);
   nextData_ = data_ ? steps.GetDataByCount(mineID_, resetCount_ + 1) : nullptr;
 
-  lblTitle_->SetText(NameOf(mineID_) + LanguageManager::ToString(text::kPrestigeSuffix));
+  lblTitle_->SetText(LanguageManager::Fill(text::kPrestigeSuffix, NameOf(mineID_)));
   objResstartInfo_->SetActive(nextData_ != nullptr);
   btnRestartGame_->Owner().SetActive(nextData_ != nullptr);
   objNone_->SetActive(nextData_ == nullptr);
@@ -85,7 +85,7 @@ void RestartGameView::RegisterEvent() {
 }
 
 void RestartGameView::ShowOffer() {
-  lblName_->SetText(LanguageManager::ToString(text::kPrestigeSite) + NameOf(mineID_));
+  lblName_->SetText(LanguageManager::Fill(text::kPrestigeSite, NameOf(mineID_)));
   picSite_->SetSprite(ResourceManager::LoadTextureByMine(GameConfigs::MineIcon, mineID_));
   lblNowMultiple_->SetText(GameTools::MultipleToString(data_->Data.ResetMultiple));
   lblNextMultiple_->SetText(GameTools::MultipleToString(nextData_->Data.ResetMultiple));
