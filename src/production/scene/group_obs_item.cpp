@@ -7,11 +7,13 @@
 #include "engine/ui/slider.h"
 #include "framework/game_tools.h"
 #include "framework/guide.h"
+#include "framework/language/language_manager.h"
 #include "framework/play_sound_manager.h"
 #include "framework/player_prefs_tools.h"
 #include "framework/views/tips_view.h"
 #include "framework/widgets/affordable.h"
 #include "framework/widgets/camera_shake.h"
+#include "generated/text_ids.h"
 #include "production/actors/mining_area.h"
 #include "production/scene/layer_opening.h"
 #include "production/scene/site_ports.h"
@@ -20,7 +22,8 @@
 namespace deepworks {
 namespace {
 
-constexpr int kVideoSeconds = 1800;
+constexpr int kMinute = 60;
+constexpr int kVideoSeconds = 30 * kMinute;
 constexpr int kSecondsPerDiamond = 60;
 
 // A new player's first obstacle hides a bargain.
@@ -84,6 +87,9 @@ void GroupObsItem::OnCreate() {
   sldTime_ = &objSlider_->At<Slider>("sldTime");
   lblRemoveObsTime_ = &objSlider_->At<Label>("sldTime/lblTime");
   btnVideo_ = &objSlider_->At<Button>("btnVideo");
+  // What a video takes off the clearing's time: "-30m".
+  btnVideo_->Owner().At<Label>("lblFree").SetText(
+      "-" + LanguageManager::Fill(text::kTimeMinutes, std::to_string(kVideoSeconds / kMinute)));
   lblDiamondValue_ = &objSlider_->At<Label>("btnDiamond/lblDiamondValue");
   objUnlock_ = &groupTime_->At("picUnlockBg");
 
