@@ -31,6 +31,9 @@ constexpr double kPlenty = 1e30;
 // Of a beginner's play, at most, from one lesson to the next.
 constexpr double kTutorialSeconds = 600;
 constexpr int kSitesPerContinent = 5;
+// The first layer behind rubble, and how long clearing it takes, and a little more.
+constexpr int kFirstObstacle = 5;
+constexpr double kClearingSeconds = 31;
 // The layer that unlocks the last of the cards, research and expeditions.
 constexpr int kLayersForAll = 10;
 // More than any site's table holds.
@@ -86,6 +89,7 @@ Stops Dialogs() {
   const std::string list = "SettingView/GroupBackGround/picBg/GroupList/";
   return {
       {"overview", {kBar + "Right/btnMineOverView"}, "MineOverView"},
+      {"overview-skills", {"MineOverView/GroupBackGround/GroupBottom/btnUseSkill"}, "MineOverView"},
       {"double", {Close("MineOverView"), kBar + "btnDouble"}, "DoubleView"},
       {"double-started", {"DoubleView/GroupBackGround/btnVideo"}, kPopUp},
       {"double-running", {kPopUp + "/picMask"}, "DoubleView"},
@@ -336,9 +340,13 @@ Stops Return() {
 }
 
 Walk NewSite() {
+  const std::string managers = "AdministratorsView/GroupBackGround/";
   return {{{"managers-vacancy",
             {kSite + "GroupMine/MineItem/GroupAdmin/btnAdmin"},
-            "AdministratorsView/GroupBackGround/GroupWork/GroupVacancy"},
+            managers + "GroupWork/GroupVacancy"},
+           {"manager-hired",
+            {managers + "GroupIdle/btnCreateAdmin"},
+            managers + "GroupWork/AdministratorsItem"},
            {"site-bought",
             {Close("AdministratorsView"), kBar + "Right/btnMap", kMap + "btnUnlock2"},
             kPopUp}},
@@ -352,6 +360,23 @@ Walk NewContinent() {
   return {{{"continent-offered", {kBar + "Right/btnMap", Reveal(buy)}, buy + "/PicLight"},
            {"continent-bought", {buy}, "MainView", kFadeSeconds}},
           driver::SavedGame{.sites = sites, .gold = kPlenty}};
+}
+
+// The layer below the last open one is blocked by rubble, which takes a while to clear.
+Walk NewLayer() {
+  const std::string blocked = kSite + "GroupMine/GroupObs/";
+  const std::string rubble = blocked + "GroupTime/";
+  return {
+      {{"obstacle", {Reveal(rubble + "picRemoveObj")}, rubble + "picRemoveObj"},
+       {"obstacle-clearing", {rubble + "picRemoveObj/btnRemoveObs"}, rubble + "picTimeSliderBg"},
+       {"obstacle-cleared", {}, rubble + "picUnlockBg", kClearingSeconds},
+       {"layer-offered", {rubble + "picUnlockBg"}, blocked + "GroupButton"},
+       {"layer-opened",
+        {blocked + "GroupButton/btnGoldUnlock"},
+        kSite + "GroupMine/MineItem[" + std::to_string(kFirstObstacle - 1) + "]",
+        kFadeSeconds}},
+      driver::SavedGame{.sites = {{.layers = kFirstObstacle - 1, .managers = true}},
+                        .gold = kPlenty}};
 }
 
 // With a map, before anything on it is unlocked, and just after.
@@ -411,6 +436,7 @@ std::vector<Walk> Walks(bool late, bool purchases) {
   } else {
     walks.push_back(NewSite());
     walks.push_back(NewContinent());
+    walks.push_back(NewLayer());
     walks.push_back(Locked("cards", "btnRoleCard", "RoleCardView", "RoleCardView/GroupInfo"));
     walks.push_back(Locked("research", "btnScienceCoin", "ScienceCoinView", kPopUp));
     walks.push_back(Locked("expeditions", "btnExplore", "ExploreView/GroupView",
