@@ -18,6 +18,8 @@ namespace {
 constexpr Vec2 kBoostedSale{-315, 580};
 constexpr Vec2 kPlainSale{-120, 120};
 constexpr Vec2 kRise{0, 100};
+// The porters walk in a queue, each this far behind the one before, so that each cart is seen.
+constexpr float kPorterStep = 30;
 
 }  // namespace
 
@@ -76,7 +78,7 @@ Routine GroupWarehouse::LoadWarehouseItem(int count) {
   co_await NextFrame();
 
   for (int index = 0; index < listItem_.Size(); ++index) {
-    const Vec2 aside(index * listItem_.kLaneGap, 0);
+    const Vec2 aside(static_cast<float>(index) * kPorterStep, 0);
     listItem_[index].SetData(*this, startPint_->LocalPosition() + aside,
                              endPint_->LocalPosition() + aside);
     co_await listItem_.Interval();
