@@ -175,6 +175,37 @@ TEST_F(MainViewTest, ThirtyLayersScrollWithTheFarRowsUndrawnButWorking) {
   EXPECT_EQ(DrawnLayers(), std::pair(23, 30));
 }
 
+TEST_F(MainViewTest, ATallScreenShowsMoreAboveTheDeepestLayerAndNotBelowIt) {
+  // In canvas units, the depth of the view's top and the room under the deepest row, at rest and
+  // where the down button leads.
+  const auto views = [this] {
+    const auto gap_below = [this] {
+      const Rect row = Game().Describe(fmt::format("{}/GroupMine/MineItem[29]", kContent)).rect;
+      const engine::PixelSize screen = options.devices.size;
+      return (static_cast<float>(screen.y) - row.max.y) * 1080 / static_cast<float>(screen.x);
+    };
+    Wait(1);
+    const std::array rest = {Position(), gap_below()};
+    Tap(kUp);
+    Wait(0.6);
+    Tap(kDown);
+    Wait(0.6);
+    EXPECT_FALSE(Visible(kDown));
+    return std::pair(rest, std::array{Position(), gap_below()});
+  };
+  Start({.sites = {{.layers = 30, .managers = true}}, .gold = 0});
+  const auto [planned_rest, planned_bottom] = views();
+  Quit();
+
+  options.devices.size = {1080, 2340};
+  Start();
+  const auto [rest, bottom] = views();
+  for (const auto& [tall, planned] : {std::pair(rest, planned_rest), {bottom, planned_bottom}}) {
+    EXPECT_LT(tall[0], planned[0] - 400);
+    EXPECT_NEAR(tall[1], planned[1], 1);
+  }
+}
+
 TEST_F(MainViewTest, TheArrowsWaitForTheShopAndOneCloseIsEnough) {
   Start({.sites = {{.layers = 3}}, .gold = 0});
   Wait(1);

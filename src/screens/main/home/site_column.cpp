@@ -32,6 +32,9 @@ constexpr int kSkyIndex = 5;
 constexpr int kVolcanicMainland = 2;
 
 constexpr float kRoomBelowRows = 200;
+// The rules place the column for a viewport of this height. A taller one shows what it has more
+// above the deepest layer, not below it.
+constexpr float kPlannedViewport = 1780;
 // From the top of the last row to the top of the locked layer's panel.
 constexpr float kLockedPanelDrop = 330;
 constexpr float kScrollSeconds = 0.5f;
@@ -69,10 +72,15 @@ void SiteColumn::RefreshMineItem() {
 
   // The content stretches with the viewport, so what is added to it is the way it can scroll.
   const int open_layers = OpenLayers();
-  content_->SetSizeDelta({0, column::ScrollRange(open_layers)});
-  if (Position() < column::AutoScrollLimit(open_layers)) {
-    ScrollTo(column::RestPosition(open_layers));
+  content_->SetSizeDelta({0, Raised(column::ScrollRange(open_layers))});
+  if (Position() < Raised(column::AutoScrollLimit(open_layers))) {
+    ScrollTo(Raised(column::RestPosition(open_layers)));
   }
+}
+
+float SiteColumn::Raised(float position) const {
+  const float headroom = std::max(0.0F, content_->Parent()->Size().y - kPlannedViewport);
+  return std::max(0.0F, position - headroom);
 }
 
 void SiteColumn::CheckRefreshMines() {
@@ -83,8 +91,11 @@ void SiteColumn::CheckRefreshMines() {
 }
 
 void SiteColumn::CheckBtnDownAndUp() {
-  btnUp_->SetActive(column::ShowsUpButton(Position(), OpenLayers()));
-  btnDown_->SetActive(column::ShowsDownButton(Position(), OpenLayers()));
+  const int layers = OpenLayers();
+  const float bottom = column::BottomPosition(layers);
+  btnUp_->SetActive(column::ShowsUpButton(Position(), layers));
+  // The rules measure from their own bottom.
+  btnDown_->SetActive(column::ShowsDownButton(Position() + bottom - Raised(bottom), layers));
 }
 
 MineItem* SiteColumn::GetMineItemByLayer(int layer) const {
@@ -187,7 +198,7 @@ void SiteColumn::OnBtnUpClick() {
 
 void SiteColumn::OnBtnDownClick() {
   PlaySoundManager::PlayButtonSound();
-  ScrollTo(column::BottomPosition(OpenLayers()));
+  ScrollTo(Raised(column::BottomPosition(OpenLayers())));
 }
 
 void SiteColumn::OnViewOpenEvent(const std::string& view) {

@@ -53,6 +53,8 @@ class SiteColumn : public ItemBase {
   void OnMInerRender();
 
   float Position() const { return content_->AnchoredPosition().y; }
+  // A position of the rules, for this viewport.
+  float Raised(float position) const;
   void ScrollTo(float position);
   void OnBtnUpClick();
   void OnBtnDownClick();
