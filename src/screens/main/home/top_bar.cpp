@@ -5,6 +5,8 @@
 #include "economy/numerical_formula.h"
 #include "economy/player_info.h"
 #include "framework/game_tools.h"
+#include "framework/language/language_manager.h"
+#include "generated/text_ids.h"
 
 namespace deepworks {
 namespace {
@@ -54,7 +56,8 @@ void TopBar::OnDiamondChange() {
 
 void TopBar::GameTimer() {
   const double income = NumericalFormula::GetScendGoldByMine(GameTools::NowMineId(), true);
-  lblIdleGoldValue_->SetText(GameTools::GoldToString(income) + "/s");
+  lblIdleGoldValue_->SetText(
+      LanguageManager::Fill(text::kPerSecond, GameTools::GoldToString(income)));
   RefreshMultiple();
 }
 

@@ -33,7 +33,8 @@ void MineOverItem::RefreshItem(const MineOverItemData& data) {
   groupInfo_->SetActive(data.data != nullptr);
   objPrompt_->SetActive(data.data == nullptr);
   groupAllWorkerAbility_->SetActive(data.actorType == ActorType::MiningArea);
-  lblAllWorkerAbility_->SetText(GameTools::GoldToString(data.allWorkerAbility) + "/s");
+  lblAllWorkerAbility_->SetText(
+      LanguageManager::Fill(text::kPerSecond, GameTools::GoldToString(data.allWorkerAbility)));
   lblActor_->SetText(Title(data));
   if (data.data) {
     RefreshInfo();

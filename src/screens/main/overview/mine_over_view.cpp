@@ -6,8 +6,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "framework/game_tools.h"
+#include "framework/language/language_manager.h"
 #include "framework/play_sound_manager.h"
 #include "framework/views/rows.h"
+#include "generated/text_ids.h"
 #include "production/actors/mining_area.h"
 #include "services/ridor_sdk_util.h"
 
@@ -22,7 +24,7 @@ MineOverItemData Describe(ActorType type, int layer = 1) {
 }
 
 void ShowOutput(Label& label, double output) {
-  label.SetText(GameTools::GoldToString(output) + "/s");
+  label.SetText(LanguageManager::Fill(text::kPerSecond, GameTools::GoldToString(output)));
 }
 
 void ShowHauler(ActorType type, MineOverItem& row, Label& output) {

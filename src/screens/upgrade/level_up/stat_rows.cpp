@@ -22,8 +22,8 @@ const WorkerDataItem& LevelRow(Workplace place, int level) {
 }
 
 std::string OutputText(Workplace place, int level) {
-  return GoldToString(NumericalFormula::GetAllWorkerAbility(place.actor, place.layer, level)) +
-         "/s";
+  return LanguageManager::Fill(text::kPerSecond, GoldToString(NumericalFormula::GetAllWorkerAbility(
+                                                     place.actor, place.layer, level)));
 }
 
 std::string LoadText(Workplace place, int level) {
@@ -31,7 +31,8 @@ std::string LoadText(Workplace place, int level) {
 }
 
 std::string WorkSpeedText(Workplace place, int level) {
-  return GoldToString(NumericalFormula::GetWorkSpeed(place.actor, place.layer, level, true)) + "/s";
+  return LanguageManager::Fill(text::kPerSecond, GoldToString(NumericalFormula::GetWorkSpeed(
+                                                     place.actor, place.layer, level, true)));
 }
 
 std::string MoveSpeedText(Workplace place, int level) {
