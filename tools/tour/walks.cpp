@@ -1,7 +1,10 @@
 #include "tour/walks.h"
 
+#include <fmt/format.h>
+
 #include "driver/guide_follower.h"
 #include "economy/game_configs.h"
+#include "economy/game_manager.h"
 #include "economy/player_info.h"
 #include "framework/game_tools.h"
 #include "framework/views/tips_view.h"
@@ -34,6 +37,8 @@ constexpr int kSitesPerContinent = 5;
 // The first layer behind rubble, and how long clearing it takes, and a little more.
 constexpr int kFirstObstacle = 5;
 constexpr double kClearingSeconds = 31;
+// Between two offers of levels for a video, and a little more.
+constexpr int kMostOfferSeconds = 40;
 // The layer that unlocks the last of the cards, research and expeditions.
 constexpr int kLayersForAll = 10;
 // More than any site's table holds.
@@ -362,6 +367,23 @@ Walk NewContinent() {
           driver::SavedGame{.sites = sites, .gold = kPlenty}};
 }
 
+// Waits for levels to be offered for a video, and opens the level-up that they are offered in.
+void OpenFreeLevels(driver::Driver& game) {
+  const auto& offer = GameManager::Instance().VideoLevelUpData;
+  for (int second = 0; second < kMostOfferSeconds && !offer; ++second) game.Wait(1);
+  if (!offer) throw driver::Failure("no levels are offered for a video");
+  const Workplace place = offer->place;
+  const std::string top = kSite + "GroupTop/";
+  switch (place.actor) {
+    case ActorType::MiningArea:
+      return game.Tap(fmt::format("{}GroupMine/MineItem[{}]/btnLevelUp", kSite, place.layer - 1));
+    case ActorType::ElevatorWorker:
+      return game.Tap(top + "GroupElevator/btnLevelUp");
+    case ActorType::WarehouseWorker:
+      return game.Tap(top + "GroupWarehouse/btnLevelUp");
+  }
+}
+
 // The layer below the last open one is blocked by rubble, which takes a while to clear.
 Walk NewLayer() {
   const std::string blocked = kSite + "GroupMine/GroupObs/";
@@ -374,7 +396,8 @@ Walk NewLayer() {
        {"layer-opened",
         {blocked + "GroupButton/btnGoldUnlock"},
         kSite + "GroupMine/MineItem[" + std::to_string(kFirstObstacle - 1) + "]",
-        kFadeSeconds}},
+        kFadeSeconds},
+       {"level-free", {OpenFreeLevels}, "LevelUpView/GroupBackGround/GroupBottom/btnVideo"}},
       driver::SavedGame{.sites = {{.layers = kFirstObstacle - 1, .managers = true}},
                         .gold = kPlenty}};
 }
