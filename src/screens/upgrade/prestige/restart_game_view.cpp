@@ -74,7 +74,9 @@ void RestartGameView::InitView() {
   lblDiamond_ = &dialog.At<Label>("GroupInfo/picBG/GroupNext/picDiamond/lblDiamond");
   btnRestartGame_ = &dialog.At<Button>("btnRestartGame");
   lblGoldValue_ = &dialog.At<Label>("btnRestartGame/lblGoldValue");
-  goldIcons_ = {&lblGoldValue_->Owner().At<Image>("picGoldValue"),
+  goldIcons_ = {&lblNowMultiple_->Owner().At<Image>("picIcon"),
+                &lblNextMultiple_->Owner().At<Image>("picIcon"),
+                &lblGoldValue_->Owner().At<Image>("picGoldValue"),
                 &dialog.At<Image>("GroupInfo/GroupBottom/picGoldIcon")};
   btnClose_ = Child<Button>("picMask");
 }
