@@ -27,7 +27,6 @@ inline constexpr char kBoost[] = "H_gg_01";
 inline constexpr char kPrestige[] = "H_cscg_01";
 inline constexpr char kNewSite[] = "H_tx_01";
 inline constexpr char kCollected[] = "H_spjl_01";
-inline constexpr char kResearch[] = "research_unlocked";
 
 }  // namespace picture
 }  // namespace deepworks

@@ -46,7 +46,7 @@ void ResearchLock::OnBtnUnlockSystemClick() {
   Playerinfo::Instance().AddGold(-kPrice);
   PlayerPrefsTools::SetData(PlayerPrefsTools::OnScienceCoinUnlock, true);
   Refresh();
-  ShowReward(PictureReward(picture::kResearch, LanguageManager::ToString(text::kResearchUnlocked)));
+  ShowReward(PictureReward(picture::kBoost, LanguageManager::ToString(text::kResearchUnlocked)));
   SDKManager::LogEvent(VOQPoint::ResearchComplete);
 }
 
