@@ -65,15 +65,18 @@ void ShopDiamondItem::OnBtnBuyClick() {
   PaymentManager::Instance->BuyShopItem(configData_->Data.ID);
 }
 
-void ShopGoldItem::RefreshItem(int time, int price, std::string_view hoard) {
+void ShopGoldItem::RefreshItem(int time, int price) {
   time_ = time;
   price_ = price;
-  hoard_ = hoard;
-  Child<Image>("picHoard")->SetSprite(ResourceManager::LoadTexture(hoard));
   lblPrice_->SetText(std::to_string(price));
   Child<Label>("picTime/lblTime")->SetText(GameTools::TimeToString(time));
   picIcon_->SetSprite(ResourceManager::LoadTextureByMainland(GameConfigs::GoldIcon));
   OnGameTimer();
+}
+
+void ShopGoldItem::ShowHoard(std::string_view hoard) {
+  hoard_ = hoard;
+  Child<Image>("picHoard")->SetSprite(ResourceManager::LoadTexture(hoard));
 }
 
 void ShopGoldItem::OnGameTimer() {

@@ -46,7 +46,9 @@ class ShopDiamondItem : public ShopCard {
 // So many seconds of the best income on the current continent.
 class ShopGoldItem : public ShopCard {
  public:
-  void RefreshItem(int time, int price, std::string_view hoard);
+  void RefreshItem(int time, int price);
+  // The picture around the coin: a bigger haul for the longer time.
+  void ShowHoard(std::string_view hoard);
   void OnGameTimer();
   int Time() const { return time_; }
   std::string_view Hoard() const { return hoard_; }

@@ -165,7 +165,8 @@ void ShopView::RefreshBoxItem() {
 void ShopView::RefreshGoldItem() {
   ShowRows(listShopGoldItem_, content_->At("GroupGold/GroupList"), kGoldOffers,
            [](ShopGoldItem& row, GoldOffer gold) {
-             row.RefreshItem(gold.time, gold.price, gold.hoard);
+             row.RefreshItem(gold.time, gold.price);
+             row.ShowHoard(gold.hoard);
            });
   NumberRows(listShopGoldItem_);
 }

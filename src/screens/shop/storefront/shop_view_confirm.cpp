@@ -78,7 +78,6 @@ void ShopView::ShowGroupInfo(bool isShow, ShopItemBase* shop, int price, double 
     Show(panel, {.icon = ResourceManager::LoadTextureByMainland(GameConfigs::GoldIcon),
                  .price = price,
                  .count = GameTools::TimeToString(hours->Time()),
-                 .description = GameTools::GoldToString(gold),
                  .hoard = ResourceManager::LoadTexture(hours->Hoard())});
     preBuyShopItemPrice_ = price;
     preBuyGold_ = gold;
