@@ -54,8 +54,28 @@ TEST_F(TypesetterTest, EveryFontHasEveryScriptAndTheSameDigits) {
   EXPECT_TRUE(graphics_.Measure(Block("a\U0010FF00")).has_missing_glyphs);
 }
 
-TEST_F(TypesetterTest, ChineseAndJapaneseGetTheirOwnForms) {
-  EXPECT_FALSE(Draw(Block("直", "Chinese")).pixels == Draw(Block("直", "Japanese")).pixels);
+TEST_F(TypesetterTest, ChineseJapaneseAndKoreanEachGetTheirOwnForms) {
+  // This character is drawn four ways, one for each of the four.
+  const char* const fonts[] = {"Chinese", "TraditionalChinese", "Japanese", "Korean"};
+  for (const char* first : fonts) {
+    for (const char* second : fonts) {
+      if (first == second) continue;
+      EXPECT_FALSE(Draw(Block("述", first)).pixels == Draw(Block("述", second)).pixels)
+          << first << " " << second;
+    }
+  }
+}
+
+TEST_F(TypesetterTest, BreaksJapaneseBetweenCharactersAndKoreanBetweenWords) {
+  TextBlock japanese = Block("毎日プレゼント！", "Japanese");
+  japanese.wrap_width = Width(Block("毎日プレゼント", "Japanese"));
+  EXPECT_EQ(graphics_.Measure(japanese).lines, 2);
+  EXPECT_FLOAT_EQ(Width(japanese), Width(Block("毎日プレゼン", "Japanese"))) << "Not before ！";
+
+  TextBlock korean = Block("광부가 일하는 중이에요.", "Korean");
+  korean.wrap_width = 1;
+  EXPECT_EQ(graphics_.Measure(korean).lines, 3);
+  EXPECT_FLOAT_EQ(Width(korean), Width(Block("중이에요.", "Korean")));
 }
 
 TEST_F(TypesetterTest, JoinsArabicLettersAndDevanagariConjuncts) {
@@ -96,6 +116,17 @@ TEST_F(TypesetterTest, AlignsLinesAndSpacesThemEvenly) {
   block.align = engine::TextAlign::kRight;
   const Raster right = Draw(block);
   EXPECT_NEAR(Extent(right, kBlue).max.x, Extent(right, kRed).max.x, 1);
+}
+
+TEST_F(TypesetterTest, SpacesTheLinesOfTallScriptsFurtherApart) {
+  for (const auto& [font, spacing] : {std::pair("Arabic", 1.25f), {"Hindi", 1.15f}}) {
+    TextBlock block = Block("سس कक\nسس कक", font);
+    const std::size_t second = block.text.find('\n') + 1;
+    block.spans = {{0, second, kRedInk}, {second, block.text.size(), kBlueInk}};
+    EXPECT_FLOAT_EQ(graphics_.Measure(block).size.y, 48 * (1 + spacing)) << font;
+    const Raster frame = Draw(block);
+    EXPECT_NEAR(Extent(frame, kBlue).max.y - Extent(frame, kRed).max.y, 48 * spacing, 1) << font;
+  }
 }
 
 TEST_F(TypesetterTest, CentresCapitalsAndOutlinesThemBeyondTheirBox) {

@@ -75,6 +75,7 @@ std::shared_ptr<Font> Font::Load(AssetStore& store, const AssetSource& source) {
   properties.Read("weight", font->weight);
   properties.Read("language", font->language);
   properties.Read("right-to-left", font->right_to_left);
+  properties.Read("line-spacing", font->line_spacing);
   properties.CheckAllRead();
   return font;
 }

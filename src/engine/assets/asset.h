@@ -69,6 +69,9 @@ struct Font : Asset {
   std::string language;
   // Whether a paragraph runs right to left when it has such letters, whatever it starts with.
   bool right_to_left = false;
+  // Stretches the distance between the lines of a paragraph, for scripts that reach further above
+  // and below the baseline than Latin letters.
+  float line_spacing = 1;
 };
 
 // A sound or a piece of music: an Ogg Vorbis file.

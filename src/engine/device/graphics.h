@@ -33,7 +33,8 @@ struct TextBlock {
   AssetRef<Font> font;
   // The height of the em square.
   float size = 0;
-  // The distance between baselines as a multiple of `size`, whichever fonts the letters come from.
+  // The height of a line as a multiple of `size`, whichever fonts the letters come from. The
+  // distance between baselines is that times the font's `line_spacing`.
   float line_height = 1.2f;
   // Lines are wrapped to this width; 0 for none.
   float wrap_width = 0;
@@ -48,8 +49,9 @@ struct TextBlock {
 };
 
 struct TextMetrics {
-  // The widest line by the line count x `line_height` x `size`, outline not counted. A word too
-  // long for `wrap_width` is not broken: it makes the text wider than that.
+  // The widest line by the height of the lines, outline not counted: `line_height` x `size` for
+  // the first and the distance between baselines for each further one. A word too long for
+  // `wrap_width` is not broken: it makes the text wider than that.
   Vec2 size{0};
   int lines = 0;
   // Some character is in no font.

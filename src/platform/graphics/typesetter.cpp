@@ -57,21 +57,45 @@ bool HasRightToLeftLetters(const std::string& text) {
   return false;
 }
 
-void PreferFallbacksWhereBetter(PangoLayout* layout, const std::string& families) {
+void PreferFallbacksWhereBetter(PangoAttrList* attributes, const char* text,
+                                const std::string& families) {
   const std::size_t comma = families.find(',');
   if (comma == std::string::npos) return;
   const std::string reordered = families.substr(comma + 1) + ',' + families.substr(0, comma);
-  const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
-  const char* const text = pango_layout_get_text(layout);
   for (const char* at = text; *at; at = g_utf8_next_char(at)) {
     const gunichar character = g_utf8_get_char(at);
     if (character < kFirstEastAsian && character != kMiddleDot) continue;
     PangoAttribute* const family = pango_attr_family_new(reordered.c_str());
     family->start_index = at - text;
     family->end_index = g_utf8_next_char(at) - text;
-    pango_attr_list_change(attributes.get(), family);
+    pango_attr_list_change(attributes, family);
   }
-  pango_layout_set_attributes(layout, attributes.get());
+}
+
+bool IsPartOfWord(gunichar character) {
+  return g_unichar_isalnum(character) || g_unichar_ismark(character);
+}
+
+// Korean puts spaces between its words and keeps each whole on its line, where the general rules
+// would break between any two syllables.
+void KeepWordsWhole(PangoAttrList* attributes, const char* text) {
+  const char* word = nullptr;
+  for (const char* at = text;; at = g_utf8_next_char(at)) {
+    const bool inside = *at && IsPartOfWord(g_utf8_get_char(at));
+    if (inside && !word) word = at;
+    if (!inside && word) {
+      PangoAttribute* const whole = pango_attr_allow_breaks_new(false);
+      whole->start_index = word - text;
+      whole->end_index = at - text;
+      pango_attr_list_insert(attributes, whole);
+      word = nullptr;
+    }
+    if (!*at) return;
+  }
+}
+
+bool KeepsWordsWhole(const std::string& language) {
+  return language == "ko" || language.starts_with("ko-");
 }
 
 // The layout is good until the context's next use.
@@ -96,7 +120,10 @@ Layout Shape(PangoContext* context, const Font& font, const std::string& raw_tex
     const float width = std::min(wrap_ems * kPangoEm + kWrapSlack, kWidestWrap);
     pango_layout_set_width(layout.get(), static_cast<int>(width));
   }
-  PreferFallbacksWhereBetter(layout.get(), families);
+  const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+  PreferFallbacksWhereBetter(attributes.get(), text.c_str(), families);
+  if (KeepsWordsWhole(font.language)) KeepWordsWhole(attributes.get(), text.c_str());
+  pango_layout_set_attributes(layout.get(), attributes.get());
   return layout;
 }
 
@@ -124,12 +151,13 @@ struct Paragraph {
   };
 
   Paragraph(PangoContext* context, const TextBlock& block)
-      : layout(Shape(context, FontOf(block), block.text, block.wrap_width / block.size)) {
+      : layout(Shape(context, FontOf(block), block.text, block.wrap_width / block.size)),
+        pitch(block.line_height * FontOf(block).line_spacing) {
     for (GSList* at = pango_layout_get_lines_readonly(layout.get()); at; at = at->next) {
       auto* const shaped = static_cast<PangoLayoutLine*>(at->data);
       PangoRectangle logical;
       pango_layout_line_get_extents(shaped, nullptr, &logical);
-      const float y = static_cast<float>(lines.size()) * block.line_height * kPangoEm;
+      const float y = static_cast<float>(lines.size()) * pitch * kPangoEm;
       lines.push_back({shaped, static_cast<float>(logical.width), {0, y}});
       width = std::max(width, lines.back().width);
     }
@@ -169,6 +197,8 @@ struct Paragraph {
   }
 
   Layout layout;
+  // The distance between baselines, in ems.
+  float pitch;
   std::vector<Line> lines;
   float width = 0;
 };
@@ -214,7 +244,9 @@ TextExtents Typesetter::Measure(const TextBlock& block) {
   const Rect ink = paragraph.Ink();
   const float reach = ink.IsEmpty() ? 0 : std::max(block.outline, 0.0f);
   return {
-      .metrics = {.size = {paragraph.width * scale, lines * block.line_height * block.size},
+      .metrics = {.size = {paragraph.width * scale,
+                           (block.line_height + std::max(lines - 1, 0) * paragraph.pitch) *
+                               block.size},
                   .lines = lines,
                   .has_missing_glyphs =
                       pango_layout_get_unknown_glyphs_count(paragraph.layout.get()) > 0},
