@@ -50,7 +50,10 @@ const std::string kBar = "MainView/GroupBottom/";
 const std::string kShop = "ShopView/Scroll View/Viewport/Content/";
 const std::string kMap = "MapView/GroupMap/Map/";
 const std::string kTrips = "ExploreView/GroupView/";
+const std::string kCalendar = "DailyRewardView/GroupBackGround/";
+const std::string kDailyBonus = "DailyDiamondView/GroupBackGround/btnYes";
 const std::string kPopUp = "WindownBoxView";
+const std::string kDismiss = kPopUp + "/picMask";
 
 // For a screen that comes by chance, or whose button is there only at times.
 template <typename View, typename... Args>
@@ -97,7 +100,7 @@ Stops Dialogs() {
       {"overview-skills", {"MineOverView/GroupBackGround/GroupBottom/btnUseSkill"}, "MineOverView"},
       {"double", {Close("MineOverView"), kBar + "btnDouble"}, "DoubleView"},
       {"double-started", {"DoubleView/GroupBackGround/btnVideo"}, kPopUp},
-      {"double-running", {kPopUp + "/picMask"}, "DoubleView"},
+      {"double-running", {kDismiss}, "DoubleView"},
       {"multipliers",
        {Close("DoubleView"), "MainView/GroupTop/GroupGold/GroupMultiple/btnInfo"},
        "MultipleInfoView"},
@@ -117,7 +120,7 @@ void WatchEveryVideo(driver::Driver& game) {
        ++watched) {
     game.Tap(video);
     game.Wait(kMomentSeconds);
-    if (game.Describe(kPopUp).visible) game.Tap(kPopUp + "/picMask");
+    if (game.Describe(kPopUp).visible) game.Tap(kDismiss);
     game.Wait(kMomentSeconds);
   }
 }
@@ -127,11 +130,10 @@ Stops DailyChests(bool purchases) {
   Stops stops = {
       {"daily-chests", {kSide + "btnBoxReward"}, "DailyBoxView"},
       {"daily-chest-free", {box + "GroupFreeBox/btnFreeBox"}, kPopUp},
-      {"daily-chest-video", {kPopUp + "/picMask", box + "GroupVideoBox/btnVideo"}, kPopUp},
+      {"daily-chest-video", {kDismiss, box + "GroupVideoBox/btnVideo"}, kPopUp},
   };
   if (purchases) {
-    stops.push_back(
-        {"daily-chests-gift", {kPopUp + "/picMask", WatchEveryVideo}, box + "GroupBuyBox"});
+    stops.push_back({"daily-chests-gift", {kDismiss, WatchEveryVideo}, box + "GroupBuyBox"});
   }
   return stops;
 }
@@ -142,6 +144,7 @@ Stops Surprises() {
       {"flying-gold", {Open<FlyRewardView>(false)}, "FlyRewardView"},
       {"flying-diamonds", {close, Open<FlyRewardView>(true)}, "FlyRewardView"},
       {"share", {close, Open<ShareView>()}, "ShareView"},
+      // A video is always ready, so the tip that none came is shown directly.
       {"tip", {Close("ShareView"), Tip(GameConfigs::Tip_NoMoreViedo)}, "TipsView"},
   };
 }
@@ -158,7 +161,7 @@ Stops Shop() {
        {offer + "btnClose", kShop + "GroupStrengthenItem/GroupList/ShopStrengthenItem/btnBuy"},
        "ShopView/GroupBuyInfo"},
       {"shop-bought", {GiveDiamonds, offer + "btnYes"}, kPopUp},
-      {"shop-use-now", {kPopUp + "/picMask"}, "ShopView/GroupUsePrompt"},
+      {"shop-use-now", {kDismiss}, "ShopView/GroupUsePrompt"},
       {"calendar",
        {"ShopView/GroupUsePrompt/GroupInfo/btnNo", "ShopView/btnDailyReward"},
        "DailyRewardView"},
@@ -166,21 +169,24 @@ Stops Shop() {
        {"DailyRewardView/picMask", kShop + "GroupBoxItem/GroupList/ShopBoxItem/btnBuy"},
        "ShopView/GroupBoxInfo"},
       {"shop-chest-bought", {GiveDiamonds, chest + "GroupInfo/GroupHave4/btnBuy"}, kPopUp},
-      {"shop-chest-cards", {kPopUp + "/picMask"}, "RoleCardView", kFadeSeconds},
+      {"shop-chest-cards", {kDismiss}, "RoleCardView", kFadeSeconds},
   };
 }
 
 // A new day: the daily bonus and the calendar greet the player.
-Walk NewDay(driver::SavedGame saved, bool network) {
+Walk NewDay(driver::SavedGame saved) {
   saved.daily_done = false;
-  const std::string calendar = "DailyRewardView/GroupBackGround/";
-  const std::string bonus = "DailyDiamondView/GroupBackGround/btnYes";
-  if (!network)
-    return {{{"calendar-offline", {bonus}, calendar + "GroupNoNetWork"}}, saved, "", false};
   return {{{"daily-diamonds", {}, "DailyDiamondView", kFadeSeconds},
-           {"new-day", {bonus}, "DailyRewardView"},
-           {"calendar-collected", {calendar + "GroupList/btnCollect"}, kPopUp}},
+           {"new-day", {kDailyBonus}, "DailyRewardView"},
+           {"calendar-collected", {kCalendar + "GroupList/btnCollect"}, kPopUp}},
           saved};
+}
+
+Walk Offline(driver::SavedGame saved) {
+  saved.daily_done = false;
+  return {.stops = {{"calendar-offline", {kDailyBonus}, kCalendar + "GroupNoNetWork"}},
+          .saved = saved,
+          .network = false};
 }
 
 Step Verdict(platform::SandboxStore::Verdict verdict) {
@@ -232,7 +238,7 @@ Stops Boosters(bool owned) {
   stops.push_back(
       {"booster-prompt", {list + "GroupBoxItem/GroupList/StrengthenItem/btnUse"}, prompt});
   stops.push_back({"booster-used", {prompt + "/picBg/btnUse"}, kPopUp});
-  stops.push_back({"boosters-running", {kPopUp + "/picMask"}, list + "GroupUseItem"});
+  stops.push_back({"boosters-running", {kDismiss}, list + "GroupUseItem"});
   return stops;
 }
 
@@ -281,9 +287,9 @@ Stops Research() {
        {kBar + "Right/btnMap", "MapView/GroupCollect/btnCollect"},
        "MapView/GroupCollect/picBg"},
       {"map-collected", {collect + "btnCollect"}, kPopUp},
-      {"map-boosted", {kPopUp + "/picMask", collect + "btnUpAll"}, kPopUp},
+      {"map-boosted", {kDismiss, collect + "btnUpAll"}, kPopUp},
       {"map-prestige",
-       {kPopUp + "/picMask", "MapView/GroupCollect/picBg/btnClose", "MapView/GroupReset/btnReset"},
+       {kDismiss, "MapView/GroupCollect/picBg/btnClose", "MapView/GroupReset/btnReset"},
        "MapView/GroupReset/picBg"},
       {"research",
        {"MapView/GroupReset/picBg/btnClose", kMap + "btnScienceCoin"},
@@ -331,7 +337,7 @@ Stops Prestige() {
   return {
       {"prestige", {kSide + "btnReset"}, "RestartGameView"},
       {"prestige-done", {dialog + "btnRestartGame"}, kPopUp},
-      {"prestige-restarted", {kPopUp + "/picMask"}, "MainView", kFadeSeconds},
+      {"prestige-restarted", {kDismiss}, "MainView", kFadeSeconds},
       {"prestige-last", {PrestigeToTheEnd}, dialog + "objNone"},
   };
 }
@@ -340,7 +346,7 @@ Stops Return() {
   return {
       {"welcome-back", {}, "OffLineRewardView", kFadeSeconds},
       {"welcome-back-doubled", {"OffLineRewardView/GroupOffLine/btnVideo"}, kPopUp},
-      {"coins", {kPopUp + "/picMask"}, "MoneyAnimationView"},
+      {"coins", {kDismiss}, "MoneyAnimationView"},
   };
 }
 
@@ -446,13 +452,13 @@ std::vector<Walk> Walks(bool late, bool purchases) {
   driver::SavedGame away = saved;
   away.seconds_away = kSecondsAway;
 
-  std::vector<Walk> walks = {{Return(), away, "loading"}};
+  std::vector<Walk> walks = {{.stops = Return(), .saved = away, .loading = "loading"}};
   const auto add = [&](std::initializer_list<Stops> routes) {
     for (const Stops& stops : routes) walks.push_back({stops, saved});
   };
   add({Site(), Dialogs(), DailyChests(purchases), Surprises(), Shop(), Boosters(late)});
-  walks.push_back(NewDay(saved, true));
-  walks.push_back(NewDay(saved, false));
+  walks.push_back(NewDay(saved));
+  walks.push_back(Offline(saved));
   if (purchases) add({Offers()});
   if (late) {
     add({Cards(), Chests(), Research(), Expeditions(), Prestige()});
