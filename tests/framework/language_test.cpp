@@ -24,6 +24,7 @@ TEST_F(Language, TheFirstStartFollowsTheDeviceForFiveLanguages) {
                                                         {"zh-CN", Chinese},
                                                         {"zh-Hans-HK", Chinese},
                                                         {"zh-TW", Traditionalchinese},
+                                                        {"zh-HK", Traditionalchinese},
                                                         {"zh-Hant", Traditionalchinese},
                                                         {"fr-CA", French},
                                                         {"de", German},

@@ -19,9 +19,15 @@ TEST(DesktopHostTest, TakesTheLanguageFromTheEnvironment) {
   const struct {
     const char *language, *all, *lang, *tag;
   } cases[] = {
-      {nullptr, nullptr, "de_AT.UTF-8", "de-AT"}, {"", "zh_TW", "de_AT", "zh-TW"},
-      {"ja:en", "zh_TW", "de_AT", "ja"},          {nullptr, "", "fr_FR@euro", "fr-FR"},
-      {nullptr, "C.UTF-8", "de_AT", "en"},        {nullptr, nullptr, nullptr, "en"},
+      {nullptr, nullptr, "de_AT.UTF-8", "de-AT"},
+      {"", "zh_TW", "de_AT", "zh-TW"},
+      {"ja:en", "zh_TW", "de_AT", "ja"},
+      {nullptr, "", "fr_FR@euro", "fr-FR"},
+      {nullptr, "C.UTF-8", "de_AT", "en"},
+      {nullptr, nullptr, nullptr, "en"},
+      {"zh_CN:en", "POSIX", "de_AT", "en"},
+      {"ja", nullptr, nullptr, "en"},
+      {"zh_Hant:zh", nullptr, "en_US.UTF-8", "zh-Hant"},
   };
   for (const auto& [language, all, lang, tag] : cases) {
     const ScopedVariable variables[] = {

@@ -38,9 +38,12 @@ bool IsConnected(const ifaddrs& interface) {
 
 }  // namespace
 
+// As gettext does, the list in LANGUAGE is read only when the locale is not the plain one.
 std::string DesktopHost::SystemLanguage() const {
-  const std::string_view locale = FirstLocale({"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"});
-  return IsPlainLocale(locale) ? "en" : engine::ReplaceAll(std::string(locale), "_", "-");
+  std::string_view locale = FirstLocale({"LC_ALL", "LC_MESSAGES", "LANG"});
+  if (IsPlainLocale(locale)) return "en";
+  if (const std::string_view listed = FirstLocale({"LANGUAGE"}); !listed.empty()) locale = listed;
+  return engine::ReplaceAll(std::string(locale), "_", "-");
 }
 
 engine::Reachability DesktopHost::Network() const {
