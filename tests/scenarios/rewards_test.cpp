@@ -130,6 +130,7 @@ class OfflineIncomeTest : public RewardsTest {
  protected:
   static constexpr char kCollect[] = "OffLineRewardView/GroupOffLine/btnCollect";
   static constexpr char kVideo[] = "OffLineRewardView/GroupOffLine/btnVideo";
+  static constexpr char kFlown[] = "MoneyAnimationView/MoneyAnimation/GroupText/lblAddValue";
 
   int OfferedMultiple() { return Text(std::string(kVideo) + "/Text").back() - '0'; }
 };
@@ -152,6 +153,8 @@ TEST_F(OfflineIncomeTest, AShortAbsenceIsPaidAtOnceAndALongerOneIsOffered) {
   EXPECT_FALSE(Visible("OffLineRewardView"));
   EXPECT_FALSE(Visible("WindownBoxView"));
   EXPECT_THAT(Calls("partner"), Contains(StartsWith("rodivLogEvent(Click_3")));
+  Wait(0.6);
+  EXPECT_EQ(Text(kFlown), "+" + GameTools::GoldToString(rate_ * (60 + kWelcome)));
 }
 
 TEST_F(OfflineIncomeTest, BoostsThatRanOutWhileTheGameWasClosedPayOnlyThatOnce) {
@@ -185,6 +188,9 @@ TEST_F(OfflineIncomeTest, ASecondAbsenceJoinsTheOfferAndTheVideoMultipliesItOnce
   Tap(kVideo);
   Wait(0.5);
   EXPECT_EQ(SecondsGained(), (kHour + 600 + 2 * kWelcome) * (multiple + 0.5));
+  Wait(0.2);
+  EXPECT_EQ(Text(kFlown),
+            "+" + GameTools::GoldToString(rate_ * (kHour + 600 + 2 * kWelcome) * (multiple + 0.5)));
   PayVideoAgain(ADTrigger::OffLine);
   EXPECT_EQ(SecondsGained(), 0);
   EXPECT_TRUE(Visible("WindownBoxView"));

@@ -35,12 +35,14 @@ void OffLineRewardView::OnOpen(const ViewArgs& values) {
 void OffLineRewardView::DoReward() {
   if (!IsOpen()) return;
   PlaySoundManager::PlayButtonSound();
-  PayOfflineOffer(static_cast<float>(multiple_) +
-                  Playerinfo::Instance().ScienceCoinAttribute.OffLineRewardGold);
+  const float multiple =
+      static_cast<float>(multiple_) + Playerinfo::Instance().ScienceCoinAttribute.OffLineRewardGold;
+  const double gold = OfflineOffer() * multiple;
+  PayOfflineOffer(multiple);
   OnClose();
   ShowReward(PictureReward(picture::kGoldHeap, LanguageManager::ToString(text::kOfflineReward),
                            LanguageManager::ToString(text::kOfflineRewardMultiplied)));
-  PlayCoins();
+  PlayCoins(gold);
 }
 
 void OffLineRewardView::InitView() {
@@ -69,8 +71,9 @@ void OffLineRewardView::Refresh() {
 
 void OffLineRewardView::OnBtnCollectClick() {
   PlaySoundManager::PlayButtonSound();
+  const double gold = OfflineOffer();
   PayOfflineOffer();
-  PlayCoins();
+  PlayCoins(gold);
   OnClose();
   RidorSdkUtil::GetInstance().LogEvent(RidorSdkUtil::Click_3);
 }
