@@ -31,8 +31,8 @@ std::string StepText(RewardType type, int count) {
   if (type != RewardType::Gold) return fmt::format("x{}", count);
   const double gold =
       count * NumericalFormula::GetScendGoldByMine(NumericalFormula::kCurrentMine, true);
-  return fmt::format("{} x{}", LanguageManager::ToString(text::kGold),
-                     GameTools::GoldToString(gold));
+  return LanguageManager::Fill(text::kAmountOf, LanguageManager::ToString(text::kGold),
+                               GameTools::GoldToString(gold));
 }
 
 // A step of a kind that gives nothing leaves the slot as it was.

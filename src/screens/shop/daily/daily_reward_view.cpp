@@ -54,8 +54,9 @@ void ShowItem(const DailyReward_Item& row, const std::string& title) {
 void ShowGranted(const DailyRewardDataItem& day, double gold) {
   const std::string title = LanguageManager::ToString(text::kDailyReward);
   const auto money = [&](int name, const std::string& amount) {
-    return IconReward(RewardIcon(day.RewardType, 0), title,
-                      fmt::format("{} x{}", Trim(LanguageManager::ToString(name)), amount));
+    return IconReward(
+        RewardIcon(day.RewardType, 0), title,
+        LanguageManager::Fill(text::kAmountOf, LanguageManager::ToString(name), amount));
   };
   switch (day.RewardType) {
     case RewardType::Gold:

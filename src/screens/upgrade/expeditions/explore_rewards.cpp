@@ -48,7 +48,7 @@ AssetRef<Sprite> KindPicture(RewardType kind) {
 
 template <typename Count>
 std::string Counted(const std::string& name, const Count& count) {
-  return fmt::format("{} x{}", name, count);
+  return LanguageManager::Fill(text::kAmountOf, name, fmt::to_string(count));
 }
 
 }  // namespace
