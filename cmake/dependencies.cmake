@@ -9,4 +9,4 @@ find_package(spdlog REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_image SDL2_mixer pangocairo pixman-1 librsvg-2.0 sqlite3 libcurl)
+                  sdl2 SDL2_image SDL2_mixer pangocairo harfbuzz pixman-1 librsvg-2.0 sqlite3 libcurl)

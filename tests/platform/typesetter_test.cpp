@@ -52,6 +52,8 @@ TEST_F(TypesetterTest, EveryFontHasEveryScriptAndTheSameDigits) {
     EXPECT_TRUE(Draw(Block("12.5K", font)).pixels == Draw(Block("12.5K")).pixels) << font;
   }
   EXPECT_TRUE(graphics_.Measure(Block("a\U0010FF00")).has_missing_glyphs);
+  EXPECT_TRUE(graphics_.Measure(Block("खनिक ि", "Hindi")).has_missing_glyphs)
+      << "A lone vowel sign";
 }
 
 TEST_F(TypesetterTest, ChineseJapaneseAndKoreanEachGetTheirOwnForms) {

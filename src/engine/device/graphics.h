@@ -54,7 +54,7 @@ struct TextMetrics {
   // `wrap_width` is not broken: it makes the text wider than that.
   Vec2 size{0};
   int lines = 0;
-  // Some character is in no font.
+  // Some character is in no font, or some mark has no letter to carry it.
   bool has_missing_glyphs = false;
 };
 

@@ -1,9 +1,11 @@
 #include "platform/graphics/typesetter.h"
 
+#include <hb.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/strings.h"
@@ -34,6 +36,8 @@ constexpr double kOutlineTolerance = 0.2;
 constexpr gunichar kFirstEastAsian = 0x2e80;
 // Our Latin face draws this one against the letter after it, even across a space.
 constexpr gunichar kMiddleDot = 0xb7;
+// What the shaper draws under a mark that has no letter to sit on.
+constexpr gunichar kDottedCircle = 0x25cc;
 
 const Font& FontOf(const TextBlock& block) {
   static const Font kUnnamed;
@@ -125,6 +129,29 @@ Layout Shape(PangoContext* context, const Font& font, const std::string& raw_tex
   if (KeepsWordsWhole(font.language)) KeepWordsWhole(attributes.get(), text.c_str());
   pango_layout_set_attributes(layout.get(), attributes.get());
   return layout;
+}
+
+// A character that no font has, or a mark that no letter carries, such as a vowel sign of
+// Devanagari written first.
+bool HasLettersMissing(PangoLayout* layout) {
+  if (pango_layout_get_unknown_glyphs_count(layout) > 0) return true;
+  const std::string_view text = pango_layout_get_text(layout);
+  if (text.find("\u25cc") != std::string_view::npos) return false;
+  for (GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
+    for (GSList* at = static_cast<PangoLayoutLine*>(line->data)->runs; at; at = at->next) {
+      const auto& run = *static_cast<PangoGlyphItem*>(at->data);
+      hb_codepoint_t circle = 0;
+      if (!run.item->analysis.font ||
+          !hb_font_get_nominal_glyph(pango_font_get_hb_font(run.item->analysis.font), kDottedCircle,
+                                     &circle)) {
+        continue;
+      }
+      for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
+        if (run.glyphs->glyphs[i].glyph == circle) return true;
+      }
+    }
+  }
+  return false;
 }
 
 float ShareOfSlackOnTheLeft(engine::TextAlign align) {
@@ -248,8 +275,7 @@ TextExtents Typesetter::Measure(const TextBlock& block) {
                            (block.line_height + std::max(lines - 1, 0) * paragraph.pitch) *
                                block.size},
                   .lines = lines,
-                  .has_missing_glyphs =
-                      pango_layout_get_unknown_glyphs_count(paragraph.layout.get()) > 0},
+                  .has_missing_glyphs = HasLettersMissing(paragraph.layout.get())},
       .baseline = (block.line_height + cap_height) / 2 * block.size,
       .ink = {ink.min * scale - reach, ink.max * scale + reach},
   };
