@@ -13,6 +13,7 @@
 #include "production/actors/mining_area.h"
 #include "production/scene/mine_item.h"
 #include "scenarios/scenario.h"
+#include "screens/common/rewards.h"
 #include "screens/main/home/column_rules.h"
 #include "screens/main/home/site_column.h"
 
@@ -117,6 +118,29 @@ TEST_F(MainViewTest, TheSideButtonsFollowWhatThereIsToDo) {
   prefs::SetData("DailyFreeBoxIsCollect_" + today, true);
   Restart();
   EXPECT_FALSE(SideShows("btnBoxReward"));
+}
+
+TEST_F(MainViewTest, TheGoldCountsUpABigRiseAndAwaitsItsCoins) {
+  const auto shows = [this](double gold) {
+    return Text("MainView/GroupTop/GroupGold/picBg/lblValue") == GameTools::GoldToString(gold);
+  };
+  Start({.gold = 1000});
+  MainView::Current()->StopWork();
+  Player().SetGold(1040);
+  EXPECT_TRUE(shows(1040));
+
+  Player().SetGold(2000);
+  Step();
+  EXPECT_TRUE(shows(1040));
+  Wait(0.7);
+  EXPECT_TRUE(shows(2000));
+
+  Player().SetGold(5000);
+  PlayCoins(3000);
+  Wait(1);
+  EXPECT_TRUE(shows(2000));
+  Wait(1);
+  EXPECT_TRUE(shows(5000));
 }
 
 TEST_F(MainViewTest, TheBadgesShowTheMultipleUntilTheFirstBoostEnds) {

@@ -4,12 +4,20 @@
 
 #include "economy/numerical_formula.h"
 #include "economy/player_info.h"
+#include "engine/animation/curve.h"
 #include "framework/game_tools.h"
 #include "framework/language/language_manager.h"
+#include "framework/views/view_manager.h"
 #include "generated/text_ids.h"
+#include "screens/shop/rewards/money_animation_view.h"
 
 namespace deepworks {
 namespace {
+
+// A rise of more than this share of the gold shown counts up, while the coins that bring it land.
+constexpr double kCountedRise = 0.05;
+constexpr float kFlightSeconds = 1.2f;
+constexpr float kCountSeconds = 0.6f;
 
 // The seconds until the first of the running boosts ends, or kEndless when none will.
 int SecondsUntilABoostEnds(const Playerinfo& player) {
@@ -47,7 +55,32 @@ void TopBar::RegisterEvent() {
 }
 
 void TopBar::OnGoldChange() {
-  lblGoldValue_->SetText(GameTools::GoldToString(Playerinfo::Instance().Gold()));
+  const double gold = Playerinfo::Instance().Gold();
+  const double from = shownGold_;
+  countUp_.Stop();
+  if (from <= 0 || gold <= from * (1 + kCountedRise)) {
+    ShowGold(gold);
+    return;
+  }
+  countUp_ = StartRoutine(CountUp(from, gold));
+}
+
+Routine TopBar::CountUp(double from, double to) {
+  // The coins of a reward are let fly just after it is paid.
+  co_await NextFrame();
+  const auto* const coins = ViewManager::Instance().GetView<MoneyAnimationView>();
+  if (coins != nullptr && coins->IsOpen()) co_await Seconds(kFlightSeconds);
+  const std::int64_t frames = Seconds(kCountSeconds).count;
+  for (std::int64_t frame = 1; frame <= frames; ++frame) {
+    co_await NextFrame();
+    const float progress = static_cast<float>(frame) / static_cast<float>(frames);
+    ShowGold(from + (to - from) * Eased(Ease::kOut, progress));
+  }
+}
+
+void TopBar::ShowGold(double gold) {
+  shownGold_ = gold;
+  lblGoldValue_->SetText(GameTools::GoldToString(gold));
 }
 
 void TopBar::OnDiamondChange() {

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "engine/scene/routine.h"
 #include "engine/ui/label.h"
 #include "framework/views/item_base.h"
 
@@ -24,11 +25,16 @@ class TopBar : public ItemBase {
   void RegisterEvent() override;
 
   void OnGoldChange();
+  Routine CountUp(double from, double to);
+  void ShowGold(double gold);
   void OnDiamondChange();
   void GameTimer();
   void RefreshMultiple();
 
   Label* lblGoldValue_ = nullptr;
+  // What the counter shows, which trails the gold while it counts up.
+  double shownGold_ = 0;
+  RoutineHandle countUp_;
   Label* lblDiamondValue_ = nullptr;
   Label* lblIdleGoldValue_ = nullptr;
   std::array<TopMultipleInfo, 2> multipleInfoArray_;
