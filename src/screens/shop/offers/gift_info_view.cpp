@@ -53,8 +53,9 @@ std::optional<HaveInfo> Describe(const OfferReward& reward) {
     case RewardType::Gold: {
       const double income =
           NumericalFormula::GetScendGoldByMine(GameTools::NowMineId(), /*is_add_multiple=*/true);
-      return {{ResourceManager::LoadTextureByMainland(GameConfigs::GoldIcon), Times(1),
-               GameTools::GoldToString(reward.num * income) + " " + Text(text::kGold)}};
+      return {
+          {ResourceManager::LoadTextureByMainland(GameConfigs::GoldIcon), Times(1),
+           LanguageManager::Fill(text::kGoldCount, GameTools::GoldToString(reward.num * income))}};
     }
     case RewardType::Diamond:
       return {{DiamondIcon(), Times(1),
