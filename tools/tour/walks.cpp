@@ -25,6 +25,8 @@ using Stops = std::vector<Stop>;
 constexpr int kSecondsAway = 2 * 3600;
 constexpr int kTripSeconds = 12 * 3600;
 constexpr int kPocketMoney = 1000;
+// Diamonds lacking for a purchase.
+constexpr int kShortfall = 750;
 constexpr double kFadeSeconds = 1;
 constexpr double kRevealSeconds = 3.5;
 constexpr double kMomentSeconds = 0.5;
@@ -63,6 +65,11 @@ Step Open(Args... args) {
 
 Step Tip(int text_id) {
   return [text_id](driver::Driver&) { TipsView::ShowTips(text_id); };
+}
+
+// A pop-up that vanishes after a while, gone at once so that the next is surely new.
+void CloseTip(driver::Driver&) {
+  if (TipsView::instance) TipsView::instance->Close();
 }
 
 Step Reveal(const std::string& path) {
@@ -144,9 +151,19 @@ Stops Surprises() {
       {"flying-gold", {Open<FlyRewardView>(false)}, "FlyRewardView"},
       {"flying-diamonds", {close, Open<FlyRewardView>(true)}, "FlyRewardView"},
       {"share", {close, Open<ShareView>()}, "ShareView"},
-      // A video is always ready, so the tip that none came is shown directly.
-      {"tip", {Close("ShareView"), Tip(GameConfigs::Tip_NoMoreViedo)}, "TipsView"},
   };
+}
+
+void ShortOfDiamonds(driver::Driver&) { TipsView::ShowTipLackOfDiamonds(kShortfall); }
+
+// The toasts, each gone before the next. With purchases, a lack of diamonds offers a pack.
+Stops Tips(bool late, bool purchases) {
+  const std::string unlock = kSite + "GroupMine/GroupObs/GroupButton/btnGoldUnlock";
+  // A video is always ready, so the tip that none came is shown directly.
+  Stops stops = {{"tip", {Tip(GameConfigs::Tip_NoMoreViedo)}, "TipsView"}};
+  if (!late) stops.push_back({"tip-gold", {CloseTip, Reveal(unlock), unlock}, "TipsView"});
+  if (!purchases) stops.push_back({"tip-diamonds", {CloseTip, ShortOfDiamonds}, "TipsView"});
+  return stops;
 }
 
 void GiveDiamonds(driver::Driver&) { Playerinfo::Instance().AddDiamond(kPocketMoney); }
@@ -193,11 +210,6 @@ Step Verdict(platform::SandboxStore::Verdict verdict) {
   return [verdict](driver::Driver& game) { game.Devices().store.verdict = verdict; };
 }
 
-// A pop-up that vanishes after a while, gone at once so that the next is surely new.
-void CloseTip(driver::Driver&) {
-  if (TipsView::instance) TipsView::instance->Close();
-}
-
 // The wait for the store, which answers in the next frame.
 Step ShowWait(bool shown) {
   return [shown](driver::Driver&) { ViewManager::Instance().ShowLoading(shown); };
@@ -212,7 +224,6 @@ Stops Offers() {
                        offer::kChestGift, offer::kRewardBoxGift, offer::kResearchGift}) {
     stops.push_back({"gift-" + std::to_string(id), {Open<GiftInfoView>(id)}, "GiftInfoView"});
   }
-  const auto run_short = [](driver::Driver&) { TipsView::ShowTipLackOfDiamonds(750); };
   stops.insert(stops.end(),
                {
                    {"purchase-waiting", {ShowWait(true)}, "Loading"},
@@ -222,7 +233,7 @@ Stops Offers() {
                      Verdict(kApprove), buy},
                     "TipsView"},
                    {"gift-daily-diamonds", {kSide + "btnDiamondGift"}, "DailyDiamondView"},
-                   {"diamond-pack", {Close("DailyDiamondView"), run_short}, "BuyDiamondView"},
+                   {"diamond-pack", {Close("DailyDiamondView"), ShortOfDiamonds}, "BuyDiamondView"},
                    {"diamond-pack-bought",
                     {"BuyDiamondView/GroupBuy/GroupInfo/btnBuy"},
                     "MoneyAnimationView"},
@@ -456,7 +467,8 @@ std::vector<Walk> Walks(bool late, bool purchases) {
   const auto add = [&](std::initializer_list<Stops> routes) {
     for (const Stops& stops : routes) walks.push_back({stops, saved});
   };
-  add({Site(), Dialogs(), DailyChests(purchases), Surprises(), Shop(), Boosters(late)});
+  add({Site(), Dialogs(), DailyChests(purchases), Surprises(), Tips(late, purchases), Shop(),
+       Boosters(late)});
   walks.push_back(NewDay(saved));
   walks.push_back(Offline(saved));
   if (purchases) add({Offers()});
