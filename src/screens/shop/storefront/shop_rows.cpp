@@ -126,7 +126,8 @@ void ShopScienceCoinItem::RefreshItem(int mainlandID, int num) {
       Child<Image>(path)->SetSprite(ResourceManager::LoadTextureByMainland(icon, mainlandID));
     }
   };
-  show(GameConfigs::ScienceCoinIcon, {"picIcon", "GroupScienceCoin/picGold"});
+  show(GameConfigs::ScienceCoinIcon,
+       {"picIcon", "picNum/picCoin1", "picNum/picCoin2", "GroupScienceCoin/picGold"});
   show(GameConfigs::GoldIcon, {"GroupGold/picGold", "btnGoldBuy/lblPrice/picIcon"});
   Child<Label>("lblTitle")
       ->SetText(LanguageManager::ToString(GameConfigs::DicScienceCoinName[mainlandID]));
