@@ -36,7 +36,8 @@ void FinishLoading(driver::Driver& game, const Walk& walk, const Look& look) {
       if (!looked) throw driver::Failure("the loading screen is gone before it is half full");
       return;
     }
-    if (!looked && game.Find(kLoadingBar)->At<engine::Image>().FillAmount() >= kHalf) {
+    const engine::Node* const bar = looked ? nullptr : game.Find(kLoadingBar);
+    if (bar && bar->At<engine::Image>().FillAmount() >= kHalf) {
       look(walk.loading);
       looked = true;
     }
