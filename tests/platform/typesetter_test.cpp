@@ -93,6 +93,11 @@ TEST_F(TypesetterTest, RunsArabicFromTheRightWithItsNumbersInOrder) {
   EXPECT_FALSE(is_red_on_the_left("x2 منجم", "x2", "منجم"));
   EXPECT_TRUE(is_red_on_the_left("منجم 1.5K", "1", "K"));
   EXPECT_TRUE(is_red_on_the_left("3 / 10", "3", "10"));
+
+  TextBlock two_lines = Marked(Block("منجم كبير\nذهب", "Arabic"), "منجم كبير", "ذهب");
+  two_lines.align = engine::TextAlign::kLeft;
+  const Raster frame = Draw(two_lines);
+  EXPECT_NEAR(Extent(frame, kBlue).max.x, Extent(frame, kRed).max.x, 2) << "Both start flush";
 }
 
 TEST_F(TypesetterTest, WrapsBetweenWordsAlikeAtEverySize) {

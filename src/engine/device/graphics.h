@@ -38,7 +38,8 @@ struct TextBlock {
   float line_height = 1.2f;
   // Lines are wrapped to this width; 0 for none.
   float wrap_width = 0;
-  // How the lines stand to each other, as seen on the screen.
+  // How the lines stand to each other, as seen on the screen. Those of a paragraph that runs
+  // right to left start flush on the right unless centred.
   TextAlign align = TextAlign::kCenter;
   Color color;
   // How far the outline reaches beyond the letters; 0 for none.

@@ -154,9 +154,10 @@ bool HasLettersMissing(PangoLayout* layout) {
   return false;
 }
 
-float ShareOfSlackOnTheLeft(engine::TextAlign align) {
+// The lines of a paragraph that runs right to left start flush on the right, unless centred.
+float ShareOfSlackOnTheLeft(engine::TextAlign align, bool right_to_left) {
   if (align == engine::TextAlign::kCenter) return 0.5f;
-  return align == engine::TextAlign::kRight ? 1 : 0;
+  return align == engine::TextAlign::kRight || right_to_left ? 1 : 0;
 }
 
 // A character that no font has is drawn as its font's empty box.
@@ -188,8 +189,9 @@ struct Paragraph {
       lines.push_back({shaped, static_cast<float>(logical.width), {0, y}});
       width = std::max(width, lines.back().width);
     }
+    const bool right_to_left = pango_context_get_base_dir(context) == PANGO_DIRECTION_RTL;
     for (Line& line : lines) {
-      line.origin.x = (width - line.width) * ShareOfSlackOnTheLeft(block.align);
+      line.origin.x = (width - line.width) * ShareOfSlackOnTheLeft(block.align, right_to_left);
     }
   }
 
