@@ -10,7 +10,6 @@
 #include "data/reward_modules.h"
 #include "economy/player_info.h"
 #include "economy/reward_screens.h"
-#include "engine/core/strings.h"
 #include "framework/event_names.h"
 #include "framework/game_tools.h"
 #include "framework/language/language_manager.h"

@@ -1,11 +1,8 @@
 #include "screens/shop/daily/daily_reward_view.h"
 
-#include <fmt/core.h>
-
 #include "data/data_module_manager.h"
 #include "data/reward_modules.h"
 #include "economy/player_info.h"
-#include "engine/core/strings.h"
 #include "engine/ui/button.h"
 #include "framework/game_tools.h"
 #include "framework/language/language_manager.h"

@@ -1,7 +1,5 @@
 #include "screens/upgrade/expeditions/explore_view.h"
 
-#include <fmt/core.h>
-
 #include "economy/game_configs.h"
 #include "economy/player_info.h"
 #include "framework/game_tools.h"
