@@ -68,11 +68,24 @@ TEST_F(TypesetterTest, ChineseJapaneseAndKoreanEachGetTheirOwnForms) {
   }
 }
 
-TEST_F(TypesetterTest, BreaksJapaneseBetweenCharactersAndKoreanBetweenWords) {
-  TextBlock japanese = Block("毎日プレゼント！", "Japanese");
-  japanese.wrap_width = Width(Block("毎日プレゼント", "Japanese"));
-  EXPECT_EQ(graphics_.Measure(japanese).lines, 2);
-  EXPECT_FLOAT_EQ(Width(japanese), Width(Block("毎日プレゼン", "Japanese"))) << "Not before ！";
+TEST_F(TypesetterTest, BreaksEastAsianLinesBetweenWords) {
+  const auto widest_line = [&](const char* text, const char* font, const char* within) {
+    TextBlock block = Block(text, font);
+    block.wrap_width = Width(Block(within, font));
+    return Width(block);
+  };
+  EXPECT_LT(widest_line("毎日プレゼント！", "Japanese", "毎日プレゼント"),
+            Width(Block("毎日プレゼント", "Japanese")))
+      << "Not before ！";
+  EXPECT_FLOAT_EQ(widest_line("無料エリート", "Japanese", "無料エリー"),
+                  Width(Block("エリート", "Japanese")));
+  EXPECT_FLOAT_EQ(widest_line("休憩中は交代", "Japanese", "休憩中は交"),
+                  Width(Block("休憩中は", "Japanese")));
+  EXPECT_FLOAT_EQ(widest_line("ゆっくりとほる", "Japanese", "ゆっくりと"),
+                  Width(Block("ゆっくりと", "Japanese")))
+      << "Kana run on";
+  EXPECT_FLOAT_EQ(widest_line("每看一次都有奖", "Chinese", "每看一次"),
+                  Width(Block("每看一次", "Chinese")));
 
   TextBlock korean = Block("광부가 일하는 중이에요.", "Korean");
   korean.wrap_width = 1;

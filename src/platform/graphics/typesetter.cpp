@@ -76,30 +76,47 @@ void PreferFallbacksWhereBetter(PangoAttrList* attributes, const char* text,
   }
 }
 
-bool IsPartOfWord(gunichar character) {
-  return g_unichar_isalnum(character) || g_unichar_ismark(character);
+// Runs of characters that a line keeps together, in the languages that ask for more than the
+// general rules, which would break between any two syllables or ideographs. 0 for none.
+using Kinship = int (*)(gunichar);
+
+// Korean puts spaces between its words and keeps each whole.
+int KoreanWords(gunichar character) {
+  return g_unichar_isalnum(character) || g_unichar_ismark(character) ? 1 : 0;
 }
 
-// Korean puts spaces between its words and keeps each whole on its line, where the general rules
-// would break between any two syllables.
-void KeepWordsWhole(PangoAttrList* attributes, const char* text) {
-  const char* word = nullptr;
+// Japanese has no spaces. Keeping a word in katakana, or a compound in kanji, whole breaks most
+// lines between words.
+int JapaneseWords(gunichar character) {
+  constexpr gunichar kLongVowel = 0x30fc;
+  const GUnicodeScript script = g_unichar_get_script(character);
+  if (script == G_UNICODE_SCRIPT_KATAKANA || character == kLongVowel) return 1;
+  return script == G_UNICODE_SCRIPT_HAN ? 2 : 0;
+}
+
+Kinship KinshipOf(std::string_view language) {
+  const std::string_view primary = language.substr(0, language.find('-'));
+  if (primary == "ko") return KoreanWords;
+  return primary == "ja" ? JapaneseWords : nullptr;
+}
+
+void KeepRunsWhole(PangoAttrList* attributes, const char* text, Kinship kinship) {
+  const char* run = text;
+  int kind = 0;
   for (const char* at = text;; at = g_utf8_next_char(at)) {
-    const bool inside = *at && IsPartOfWord(g_utf8_get_char(at));
-    if (inside && !word) word = at;
-    if (!inside && word) {
-      PangoAttribute* const whole = pango_attr_allow_breaks_new(false);
-      whole->start_index = word - text;
-      whole->end_index = at - text;
-      pango_attr_list_insert(attributes, whole);
-      word = nullptr;
+    const int next = *at ? kinship(g_utf8_get_char(at)) : 0;
+    if (next != kind) {
+      if (kind != 0) {
+        PangoAttribute* const whole = pango_attr_allow_breaks_new(false);
+        whole->start_index = run - text;
+        whole->end_index = at - text;
+        pango_attr_list_insert(attributes, whole);
+      }
+      run = at;
+      kind = next;
     }
     if (!*at) return;
   }
-}
-
-bool KeepsWordsWhole(const std::string& language) {
-  return language == "ko" || language.starts_with("ko-");
 }
 
 // The layout is good until the context's next use.
@@ -126,7 +143,9 @@ Layout Shape(PangoContext* context, const Font& font, const std::string& raw_tex
   }
   const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
   PreferFallbacksWhereBetter(attributes.get(), text.c_str(), families);
-  if (KeepsWordsWhole(font.language)) KeepWordsWhole(attributes.get(), text.c_str());
+  if (const Kinship kinship = KinshipOf(font.language)) {
+    KeepRunsWhole(attributes.get(), text.c_str(), kinship);
+  }
   pango_layout_set_attributes(layout.get(), attributes.get());
   return layout;
 }
