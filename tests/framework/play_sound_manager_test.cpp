@@ -29,7 +29,10 @@ TEST_F(Sound, MusicStartsWithTheStoredSwitchPausesAndStartsOver) {
   EXPECT_TRUE(played.back()->paused);
   EXPECT_FALSE(PlayerPrefsTools::GetBool("Option_Music_", true));
 
+  EventLog& written = Watch(EventNameList::OnSaveData_Bool);
   manager.SetMusic(true);
+  EXPECT_THAT(written.Take(), testing::ElementsAre("Option_Music_"));
+  EXPECT_TRUE(PlayerPrefsTools::GetBool("Option_Music_", false));
   ASSERT_EQ(played.size(), 2);
   EXPECT_TRUE(played[0]->ended);
   EXPECT_FALSE(played[1]->paused);

@@ -26,6 +26,12 @@ class SettingsTest : public Scenario {
   }
 };
 
+// Counts the announcements that the language has changed.
+struct LanguageChanges : Tracked {
+  void Heard() { ++count; }
+  int count = 0;
+};
+
 TEST_F(SettingsTest, TheSwitchesActAtOnceAndSurviveARestart) {
   Start(SavedGame{});
   OpenSettings();
@@ -54,16 +60,21 @@ TEST_F(SettingsTest, TheSwitchesActAtOnceAndSurviveARestart) {
 
 TEST_F(SettingsTest, AnotherLanguageReloadsTheGameAndSurvivesARestart) {
   Start({.diamonds = 1234});
+  LanguageChanges changes;
+  const Subscription listening =
+      Subscribe(EventNameList::OnLanguageChagne, &changes, &LanguageChanges::Heard);
   OpenLanguages();
   EXPECT_TRUE(Visible(kLanguages + "LanguageItem[13]"));
   EXPECT_THAT(Overflowing("LanguageView"), IsEmpty());
   Tap(kLanguages + "LanguageItem/picBG");
   EXPECT_TRUE(Visible("LanguageView")) << "the language in use does nothing";
+  EXPECT_EQ(changes.count, 0);
 
   Tap(kLanguages + "LanguageItem[1]/picBG");
   FinishLoading();
   EXPECT_FALSE(Visible("SettingView"));
   EXPECT_EQ(LanguageManager::NowLanguage(), LanguageType::German);
+  EXPECT_EQ(changes.count, 1);
 
   Kill();
   Start();
