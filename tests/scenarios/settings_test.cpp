@@ -69,6 +69,13 @@ TEST_F(SettingsTest, AnotherLanguageReloadsTheGameAndSurvivesARestart) {
   Tap(kLanguages + "LanguageItem/picBG");
   EXPECT_TRUE(Visible("LanguageView")) << "the language in use does nothing";
   EXPECT_EQ(changes.count, 0);
+  // Opened again, it shows the same rows, one for each language.
+  Tap("LanguageView/picMask");
+  Wait(0.3);
+  Tap(kRows + "btnLanguage/picBG");
+  Wait(0.3);
+  EXPECT_TRUE(Visible(kLanguages + "LanguageItem[13]"));
+  EXPECT_FALSE(Game().Find(kLanguages + "LanguageItem[14]"));
 
   Tap(kLanguages + "LanguageItem[1]/picBG");
   FinishLoading();
