@@ -1,5 +1,6 @@
 #include "economy/game_manager.h"
 #include "engine/ui/image.h"
+#include "framework/language/language_manager.h"
 #include "framework/player_prefs_tools.h"
 #include "framework/scenes.h"
 #include "scenarios/scenario.h"
@@ -41,6 +42,15 @@ TEST_F(StartTest, BothKindsOfChineseHaveTheirOwnLogo) {
     Game().Set(PlayerPrefsTools::NowLanguage, static_cast<int>(language));
     Step();
     EXPECT_EQ(SpriteOf("LoadingView/picLogo"), "Texture/Public/Logo_CN");
+  }
+}
+
+TEST_F(StartTest, OnlyTheFirstStartFollowsTheDevicesLanguage) {
+  for (const char* device : {"zh-TW", "de-DE"}) {
+    Launch();
+    Game().Devices().host.language = device;
+    FinishLoading();
+    EXPECT_EQ(LanguageManager::NowLanguage(), LanguageType::Traditionalchinese) << device;
   }
 }
 
