@@ -230,6 +230,32 @@ TEST_F(MainViewTest, ATallScreenShowsMoreAboveTheDeepestLayerAndNotBelowIt) {
   }
 }
 
+// On a tall screen, by the number of open layers.
+class TallRest : public MainViewTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TallRest, LeavesNoneOfTheSurfacesButtonsUnderTheTopBar) {
+  options.devices.size = {1080, 2340};
+  // No manager moves the lift away from the top.
+  Start({.sites = {{.layers = GetParam()}}, .gold = 0});
+  Wait(1);
+  // The badges of the income multiple hang lowest; the picture is at the canvas's own scale.
+  const float bar_bottom = Game().Describe("MainView/GroupTop/GroupGold/GroupMultiple").rect.max.y;
+  const float view_top = Game().Describe("MainView/Scroll View/Viewport").rect.min.y;
+  for (const char* button :
+       {"GroupElevator/btnLevelUp/GroupArrow/picArrow2", "GroupElevator/btnLevelUp",
+        "GroupElevator/btnUseSkill", "GroupElevator/btnAdmin", "GroupElevator/ElevatorItem/btnWork",
+        "GroupWarehouse/btnLevelUp", "GroupWarehouse/btnUseSkill", "GroupWarehouse/btnWork"}) {
+    const Rect rect = Game().Describe(fmt::format("{}/GroupTop/{}", kContent, button)).rect;
+    EXPECT_TRUE(rect.min.y >= bar_bottom || rect.max.y <= view_top)
+        << button << " spans " << rect.min.y << " to " << rect.max.y;
+  }
+  // The column still ends above the bottom bar.
+  const float panel_bottom = Game().Describe(kLockedPanel).rect.max.y;
+  EXPECT_LT(panel_bottom, Game().Describe("MainView/GroupBottom").rect.min.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByLayers, TallRest, testing::Values(1, 2, 3, 4, 5, 6));
+
 TEST_F(MainViewTest, TheArrowsWaitForTheShopAndOneCloseIsEnough) {
   Start({.sites = {{.layers = 3}}, .gold = 0});
   Wait(1);

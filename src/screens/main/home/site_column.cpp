@@ -35,6 +35,14 @@ constexpr float kRoomBelowRows = 200;
 // The rules place the column for a viewport of this height. A taller one shows what it has more
 // above the deepest layer, not below it.
 constexpr float kPlannedViewport = 1780;
+// Depths below the column's top: the highest of the surface's buttons and counters, and the ground
+// line, which the lowest of them reach. The top bar's badges hang 40 units into the view, so a view
+// whose top lies between the two shows some of those buttons half under the bar.
+constexpr float kSurfaceClear = 480;
+constexpr float kSurfaceHidden = 1100;
+// How much of the ground that the planned view shows under the column a taller one may give up to
+// show the whole surface.
+constexpr float kMostLowered = 120;
 // From the top of the last row to the top of the locked layer's panel.
 constexpr float kLockedPanelDrop = 330;
 constexpr float kScrollSeconds = 0.5f;
@@ -80,7 +88,9 @@ void SiteColumn::RefreshMineItem() {
 
 float SiteColumn::Raised(float position) const {
   const float headroom = std::max(0.0F, content_->Parent()->Size().y - kPlannedViewport);
-  return std::max(0.0F, position - headroom);
+  const float raised = std::max(0.0F, position - headroom);
+  if (headroom == 0 || raised <= kSurfaceClear || raised >= kSurfaceHidden) return raised;
+  return raised - kSurfaceClear <= kMostLowered ? kSurfaceClear : kSurfaceHidden;
 }
 
 void SiteColumn::CheckRefreshMines() {

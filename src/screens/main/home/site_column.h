@@ -53,7 +53,8 @@ class SiteColumn : public ItemBase {
   void OnMInerRender();
 
   float Position() const { return content_->AnchoredPosition().y; }
-  // A position of the rules, for this viewport.
+  // A position of the rules, for this viewport: higher on a taller one, and never one that leaves
+  // the surface's buttons half under the top bar.
   float Raised(float position) const;
   void ScrollTo(float position);
   void OnBtnUpClick();
