@@ -69,6 +69,10 @@ TEST_F(DoubleIncomeTest, AVideoAddsTimeUpToTheCapAndTheScreenFollowsItDownToNoth
             "Watch a video for an extra x2 income in Green Highlands for " +
                 GameTools::TimeToString(kGrant) + "!");
   EXPECT_FALSE(Visible(kInfo + "lblTime"));
+  // The bar shows what one video gives, and says so.
+  EXPECT_NEAR(Bar("sldAddTime"), 0.2, 0.001);
+  EXPECT_TRUE(Visible(kInfo + "lblAddPrompt"));
+  EXPECT_EQ(Text(kInfo + "lblAddTime"), GameTools::TimeToString(kGrant));
   const float plain = Player().AllMultiple();
 
   WatchVideo();
@@ -80,6 +84,8 @@ TEST_F(DoubleIncomeTest, AVideoAddsTimeUpToTheCapAndTheScreenFollowsItDownToNoth
   EXPECT_NEAR(Bar("sldTime"), 0.2, 0.001);
   EXPECT_NEAR(Bar("sldAddTime"), 0.4, 0.001);
   EXPECT_FLOAT_EQ(Track(), 1.0f / 6);
+  EXPECT_TRUE(Visible(kInfo + "lblTime"));
+  EXPECT_FALSE(Visible(kInfo + "lblAddPrompt") || Visible(kInfo + "lblAddTime"));
   EXPECT_THAT(Overflowing("DoubleView"), IsEmpty());
 
   Player().SetDoubleIncomeTime(70000);
@@ -91,6 +97,7 @@ TEST_F(DoubleIncomeTest, AVideoAddsTimeUpToTheCapAndTheScreenFollowsItDownToNoth
   Player().SetDoubleIncomeTime(2);
   Wait(3);
   EXPECT_FALSE(Visible(kInfo + "lblTime"));
+  EXPECT_TRUE(Visible(kInfo + "lblAddTime"));
   EXPECT_EQ(Bar("sldTime"), 0);
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "data/progress_modules.h"
 #include "economy/game_configs.h"
 #include "economy/player_info.h"
@@ -86,6 +88,8 @@ void DoubleView::InitView() {
   sldAddTime_ = &info.At<Slider>("sldAddTime");
   lblTime_ = &info.At<Label>("lblTime");
   lblPrompt_ = &info.At("lblPrompt");
+  lblAddTime_ = &info.At<Label>("lblAddTime");
+  lblAddPrompt_ = &info.At("lblAddPrompt");
   btnVideo_ = Child<Button>("GroupBackGround/btnVideo");
   btnClose_ = Child<Button>("picMask");
 
@@ -107,11 +111,16 @@ void DoubleView::Refresh() {
   const Playerinfo& player = Playerinfo::Instance();
   const int left = player.DoubleIncomeTime();
   const double cap = player.MaxDoubleIncomeTime();
+  const int reached = std::min(SaturatingAdd(left, player.AddDoubleIncomeTimeValue()),
+                               player.MaxDoubleIncomeTime());
   sldTime_->SetValue(left / cap);
-  sldAddTime_->SetValue(SaturatingAdd(left, player.AddDoubleIncomeTimeValue()) / cap);
+  sldAddTime_->SetValue(reached / cap);
   lblPrompt_->SetActive(left > 0);
   lblTime_->Owner().SetActive(left > 0);
   lblTime_->SetText(GameTools::TimeToString(left));
+  lblAddPrompt_->SetActive(left <= 0);
+  lblAddTime_->Owner().SetActive(left <= 0);
+  lblAddTime_->SetText(GameTools::TimeToString(reached));
   lblText_->SetText(OfferText(player));
 }
 

@@ -29,6 +29,9 @@ class DoubleView : public ViewBase {
   Slider* sldAddTime_ = nullptr;
   Label* lblTime_ = nullptr;
   Node* lblPrompt_ = nullptr;
+  // In their place while no boost runs: what one video gives.
+  Label* lblAddTime_ = nullptr;
+  Node* lblAddPrompt_ = nullptr;
   Button* btnVideo_ = nullptr;
   Button* btnClose_ = nullptr;
 
