@@ -76,7 +76,7 @@ double UnitConversion(double value, int& count);
 
 // The seconds of a booster that never runs out.
 inline constexpr int kEndless = -10;
-// The two largest units of a countdown, as in "1h  5m". Empty when no time is left.
+// The two largest units of a countdown, as in "1h 5m". Empty when no time is left.
 std::string TimeToString(int seconds);
 // Also gives the hours, minutes and seconds on their own; those not shown are zero.
 std::string TimeToString(std::string& hour, std::string& minute, std::string& second, int seconds);

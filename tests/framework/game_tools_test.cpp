@@ -59,12 +59,12 @@ TEST_F(Tools, CountdownsShowTheirTwoLargestUnits) {
       {0, "", "0h 0m 0s"},
       {-1, "", "0h 0m -1s"},
       {59, "59s", "0h 0m 59s"},
-      {60, "1m  0s", "0h 1m 0s"},
-      {3599, "59m  59s", "0h 59m 59s"},
-      {3600, "1h  0m", "1h 0m 0s"},
-      {86'399, "23h  59m", "23h 59m 0s"},
-      {86'400, "1d  0h", "0h 0m 0s"},
-      {90'061, "1d  1h", "1h 0m 0s"},
+      {60, "1m 0s", "0h 1m 0s"},
+      {3599, "59m 59s", "0h 59m 59s"},
+      {3600, "1h 0m", "1h 0m 0s"},
+      {86'399, "23h 59m", "23h 59m 0s"},
+      {86'400, "1d 0h", "0h 0m 0s"},
+      {90'061, "1d 1h", "1h 0m 0s"},
       {kEndless, "Forever", "  "},
   };
   std::string hour, minute, second;
@@ -77,6 +77,18 @@ TEST_F(Tools, CountdownsShowTheirTwoLargestUnits) {
   LanguageManager::SetNowLanguage(LanguageType::Japanese);
   EXPECT_EQ(TimeToString(3660), "1時間1分");
   EXPECT_EQ(TimeToString(86'400 + 3600), "1日1時間");
+}
+
+TEST_F(Tools, NoLanguageSpacesACountdownTwiceOrAtItsEdges) {
+  for (int language = 0; language <= static_cast<int>(LanguageType::Russian); ++language) {
+    LanguageManager::SetNowLanguage(static_cast<LanguageType>(language));
+    for (const int seconds : {59, 3599, 86'399, 90'061}) {
+      const std::string text = TimeToString(seconds);
+      EXPECT_EQ(text.find("  "), std::string::npos) << language << ": " << text;
+      EXPECT_NE(text.front(), ' ');
+      EXPECT_NE(text.back(), ' ');
+    }
+  }
 }
 
 TEST_F(Tools, TimeAwayIsMeasuredFromTheStamps) {

@@ -39,7 +39,7 @@ struct SkillStatus {
   Slider* sldCD = nullptr;
 };
 
-// "Skill: 1m  30s".
+// "Skill: 1m 30s".
 std::string SkillTimeText(int seconds);
 
 }  // namespace deepworks
