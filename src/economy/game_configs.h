@@ -79,6 +79,8 @@ class GameConfigs : public Singletons<GameConfigs> {
   static constexpr int Tip_NoGold = 1251;
   static constexpr int Tip_BuySuccesd = 1252;
   static constexpr int Tip_FailedPurchase = 1254;
+  // The research coins are the items that follow this one, in the order of their continents.
+  static constexpr int ItemBeforeScienceCoins = 4002;
   // By continent.
   static constexpr auto DicScienceCoinName = MapOf<int, int>({{1, text::kResearchCoinHighlands},
                                                               {2, text::kResearchCoinCoast},

@@ -195,6 +195,22 @@ TEST_F(Daily, OnlyAnEarnedUnclaimedDayCanBeCollected) {
   EXPECT_THAT(Calls("analytics"), testing::Not(Contains("c(abc123,6)"))) << "once for each count";
 }
 
+TEST_F(Daily, ResearchCoinsShowTheCoinOfTheContinentThatTheyPay) {
+  SavedGame saved = Saved(true, [] { Player().ListDailyRewardDay = {1, 2, 3, 4, 5, 6}; });
+  saved.sites = {{.layers = 3}, {.id = 6, .layers = 3, .managers = true}};
+  Start(saved);
+  Arrive();
+  Press(kSide + "btnDailyReward");
+  EXPECT_THAT(SpriteOf(Cell(6, "picIcon")), testing::EndsWith("research_coin_2"));
+  EXPECT_THAT(SpriteOf(Cell(6, "GroupTop/picIcon")), testing::EndsWith("research_coin_2"));
+
+  Tap(Cell(6));
+  Press(kCollect);
+  EXPECT_EQ(Dismiss(), "Pyra Coins");
+  EXPECT_EQ(Player().GetScienceCoin(2), 3);
+  EXPECT_EQ(Player().GetScienceCoin(1), 0);
+}
+
 TEST_F(Daily, TheCalendarNeedsANetworkAndEndsWithItsLastDay) {
   options.devices.network = false;
   Start(Saved(false, [] {

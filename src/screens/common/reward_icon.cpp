@@ -4,6 +4,7 @@
 #include "data/reward_modules.h"
 #include "data/upgrade_modules.h"
 #include "economy/game_configs.h"
+#include "framework/game_tools.h"
 #include "framework/resource_manager.h"
 
 namespace deepworks {
@@ -33,6 +34,11 @@ AssetRef<Sprite> RewardIcon(RewardType type, int item_id) {
       return IconOfRow<StrengthenItemDataModule>(item_id);
   }
   return nullptr;
+}
+
+AssetRef<Sprite> CurrentScienceCoinIcon() {
+  return IconOfRow<ItemDataModule>(GameConfigs::ItemBeforeScienceCoins +
+                                   GameTools::NowMainlandId());
 }
 
 }  // namespace deepworks

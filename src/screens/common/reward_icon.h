@@ -11,4 +11,7 @@ namespace deepworks {
 // without a row, and for any other kind.
 AssetRef<Sprite> RewardIcon(RewardType type, int item_id);
 
+// The coin of the continent being played, which is the one that a reward of research coins pays.
+AssetRef<Sprite> CurrentScienceCoinIcon();
+
 }  // namespace deepworks

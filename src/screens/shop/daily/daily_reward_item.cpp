@@ -19,8 +19,15 @@ namespace deepworks {
 
 void DailyRewardItem::SetData(DailyRewardDataItem& row) {
   data = &row;
-  Child<Image>("picIcon")->SetSprite(ResourceManager::LoadTexture(row.Data.Icon));
-  Child<Image>("GroupTop/picIcon")->SetSprite(RewardIcon(row.RewardType, row.Data.RewardItemID));
+  // Research coins go to the continent being played, whichever coin the row names, so that
+  // coin is shown.
+  if (row.RewardType == RewardType::ScienceCoin) {
+    Child<Image>("picIcon")->SetSprite(CurrentScienceCoinIcon());
+    Child<Image>("GroupTop/picIcon")->SetSprite(CurrentScienceCoinIcon());
+  } else {
+    Child<Image>("picIcon")->SetSprite(ResourceManager::LoadTexture(row.Data.Icon));
+    Child<Image>("GroupTop/picIcon")->SetSprite(RewardIcon(row.RewardType, row.Data.RewardItemID));
+  }
   Child<Label>("GroupTop/lblNum")->SetText(GameTools::GoldToString(row.Data.Num));
   Child<Image>("picBottom")->SetSprite(ResourceManager::LoadTexture(row.Data.BottomImage));
   Child<Label>("picBottom/lblDay")

@@ -2,6 +2,7 @@
 
 #include "data/data_module_manager.h"
 #include "data/reward_modules.h"
+#include "economy/game_configs.h"
 #include "economy/player_info.h"
 #include "engine/ui/button.h"
 #include "framework/game_tools.h"
@@ -62,8 +63,11 @@ void ShowGranted(const DailyRewardDataItem& day, double gold) {
       return ShowReward(money(text::kDiamonds, std::to_string(day.Data.Num)), PlayDiamonds);
     case RewardType::Box:
       return ShowItem<BoxItemDataModule>(day.Data, title);
-    case RewardType::ScienceCoin:
-      return ShowItem<ItemDataModule>(day.Data, title);
+    case RewardType::ScienceCoin: {
+      const int name = GameConfigs::DicScienceCoinName[GameTools::NowMainlandId()];
+      return ShowReward(
+          IconReward(CurrentScienceCoinIcon(), title, LanguageManager::ToString(name)));
+    }
     case RewardType::StrengthenItem:
       return ShowItem<StrengthenItemDataModule>(day.Data, title);
     case RewardType::Admin:

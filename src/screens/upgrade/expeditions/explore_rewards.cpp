@@ -20,8 +20,6 @@ using Reward = ExploreData::RewardData;
 using Roll = ExploreData::RewardRoundType;
 
 constexpr char kDiamondHeap[] = "UI_Icon_Dollar01";
-// The research coins are the items that follow this one, in the order of their continents.
-constexpr int kItemBeforeCoins = 4002;
 
 // The table packer and the reading of a saved offer both make sure that the row exists.
 template <typename Module>
@@ -115,7 +113,8 @@ std::string GrantedText(const Reward& reward) {
     case RewardType::Box:
       return LanguageManager::ToString(RowOf<BoxItemDataModule>(reward).Name);
     case RewardType::ScienceCoin: {
-      const int name = GameConfigs::DicScienceCoinName[reward.itemID - kItemBeforeCoins];
+      const int name =
+          GameConfigs::DicScienceCoinName[reward.itemID - GameConfigs::ItemBeforeScienceCoins];
       return Counted(LanguageManager::ToString(name), reward.num);
     }
     case RewardType::StrengthenItem:
