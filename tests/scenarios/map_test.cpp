@@ -267,6 +267,59 @@ TEST_F(MapTest, ThePictureCoversTheScreenAtEveryShapeZoomAndCorner) {
   }
 }
 
+// The site being played, from the lowest on the picture to the highest.
+class MapOpeningTest : public MapTest, public testing::WithParamInterface<int> {
+ protected:
+  // Its name plate, go button and pin lie wholly on the screen, below the top bar and above the
+  // bottom one, which stands there once the panels' buttons do.
+  void ExpectWhollyInView(int site) {
+    const Rect screen = Game().Describe("MapView").rect;
+    const float top = Game().Describe("MapView/GroupTop").rect.max.y;
+    const bool barred = site > 1;
+    EXPECT_EQ(Visible("MapView/GroupBottom"), barred);
+    EXPECT_EQ(Visible("MapView/GroupCollect/btnCollect"), barred);
+    const float bottom = barred ? Game().Describe("MapView/GroupBottom").rect.min.y : screen.max.y;
+    const std::string button =
+        fmt::format("GroupMainland{}/btnMine{}/", (site - 1) / 5 + 1, (site - 1) % 5 + 1);
+    for (const std::string& part :
+         {button + "picIcon", button + "picLight/picPin", fmt::format("btnGo{}", site)}) {
+      const Rect rect = Game().Describe(OnMap(part)).rect;
+      EXPECT_GE(rect.min.x, screen.min.x - 0.5f) << part;
+      EXPECT_LE(rect.max.x, screen.max.x + 0.5f) << part;
+      EXPECT_GE(rect.min.y, top - 0.5f) << part;
+      EXPECT_LE(rect.max.y, bottom + 0.5f) << part;
+    }
+  }
+};
+
+TEST_P(MapOpeningTest, ShowsTheCurrentSiteWhollyAtEveryZoom) {
+  const int current = GetParam();
+  std::vector<SavedSite> sites;
+  for (int id = 1; id <= current; ++id) sites.push_back(Quiet(id));
+  Prepare({.sites = sites});
+  for (const PixelSize size : {PixelSize(540, 960), PixelSize(1080, 2340)}) {
+    options.devices.size = size;
+    Start();
+    Wait(kFadeSeconds);
+    // The zoom stays as the player left it when the map is opened again.
+    for (const float notches : {0.0f, -30.0f, 30.0f}) {
+      Open<MapView>();
+      Game().Wheel(Game().Describe("MapView").rect.Center(), notches);
+      Tap("MapView/GroupTop/btnClose");
+      Wait(kFadeSeconds);
+      Open<MapView>();
+      SCOPED_TRACE(fmt::format("{}x{}, {} notches", size.x, size.y, notches));
+      ExpectWhollyInView(current);
+      Tap("MapView/GroupTop/btnClose");
+      Wait(kFadeSeconds);
+    }
+    Quit();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, MapOpeningTest, testing::Values(5, 1, 10, 15),
+                         [](const auto& tested) { return fmt::format("Site{}", tested.param); });
+
 // The benchmark ChangeSite watches the heap over a long run.
 TEST_F(MapTest, ChangesOfSiteLeaveNothingBehind) {
   constexpr int kRounds = 3;

@@ -1,5 +1,7 @@
 #include "screens/common/gesture.h"
 
+#include <array>
+
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "support/stage.h"
@@ -16,11 +18,13 @@ class GestureTest : public Stage {
     picture_ = &Build(R"(
       <layer anchor="fill">
         <image name="Picture" mode="solid" size="3000 2400" component="Gesture" top-bar="../Bar"
-               min-scale="0.5" max-scale="1.5">
+               bottom-bar="../Dock" min-scale="0.5" max-scale="1.5">
           <button name="Site" mode="solid" size="200 200"/>
+          <node name="Plate" pos="700 0" size="400 100"/>
           <node name="Corner" anchor="top-right" size="10 10"/>
         </image>
         <node name="Bar" anchor="fill-top" size="0 120"/>
+        <node name="Dock" anchor="fill-bottom" size="0 200" active="false"/>
       </layer>)")
                     .At("Picture");
     Step();
@@ -91,6 +95,31 @@ TEST_F(GestureTest, AlwaysCoversTheWindowBelowTheBar) {
   Step();
   EXPECT_FLOAT_EQ(picture_->WorldRect().min.y, -1260);
   EXPECT_FLOAT_EQ(picture_->WorldRect().max.y, 1260 - 120);
+}
+
+TEST_F(GestureTest, EndsAboveTheBottomBarWhileItIsShown) {
+  Node& dock = picture_->Parent()->At("Dock");
+  dock.SetActive(true);
+  Drag({0, 0}, {0, 3000});
+  EXPECT_FLOAT_EQ(picture_->WorldRect().min.y, -960 + 200);
+  picture_->At<Gesture>().Reveal(picture_->At("Site"));
+  ExpectAt({0, (-760 + 840) / 2}, 1);
+
+  dock.SetActive(false);
+  Drag({0, 0}, {0, 3000});
+  EXPECT_FLOAT_EQ(picture_->WorldRect().min.y, -960);
+}
+
+TEST_F(GestureTest, RevealsANodeWithWhatMustBeSeenWhole) {
+  const Node& plate = picture_->At("Plate");
+  picture_->At<Gesture>().Reveal(picture_->At("Site"), std::array{&plate});
+  ExpectAt({540 - 900, -60}, 1);
+
+  // What cannot be seen whole is not chased.
+  Pinch({0, 0}, 100, 700);
+  const Node& site = picture_->At("Site");
+  picture_->At<Gesture>().Reveal(plate, std::array{&site, &plate});
+  EXPECT_FLOAT_EQ(plate.WorldRect().Center().x, 0);
 }
 
 TEST_F(GestureTest, IgnoresEverythingWhileSwitchedOff) {

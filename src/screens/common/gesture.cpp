@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/engine.h"
@@ -36,8 +37,27 @@ void Gesture::Reveal(const Node& node) {
   KeepInBounds();
 }
 
+void Gesture::Reveal(const Node& node, std::span<const Node* const> whole) {
+  Reveal(node);
+  std::optional<Rect> shown;
+  for (const Node* part : whole) {
+    if (!part->IsVisible()) continue;
+    const Rect rect = InParent(*part);
+    shown = shown ? Rect{glm::min(shown->min, rect.min), glm::max(shown->max, rect.max)} : rect;
+  }
+  if (!shown) return;
+  const Rect window = Window();
+  // Along each axis, the way that brings its far edge in without pushing its near one out.
+  const Vec2 in =
+      glm::max(window.min - shown->min, Vec2(0)) + glm::min(window.max - shown->max, Vec2(0));
+  const glm::bvec2 fits = glm::lessThanEqual(shown->Size(), window.Size());
+  Owner().SetLocalPosition(Owner().LocalPosition() + Vec2(fits.x ? in.x : 0, fits.y ? in.y : 0));
+  KeepInBounds();
+}
+
 void Gesture::Load(NodeProperties& properties) {
   properties.Read("top-bar", GroupTop_);
+  properties.Read("bottom-bar", GroupBottom_);
   properties.Read("min-scale", minScale_);
   properties.Read("max-scale", maxScale_);
   // A drag may start anywhere on the picture.
@@ -109,7 +129,9 @@ void Gesture::KeepInBounds() {
 }
 
 Rect Gesture::Window() const {
-  return Owner().Parent()->LocalRect().Shrink({.top = GroupTop_ ? GroupTop_->Size().y : 0});
+  const bool bottom = GroupBottom_ && GroupBottom_->IsVisible();
+  return Owner().Parent()->LocalRect().Shrink(
+      {.top = GroupTop_ ? GroupTop_->Size().y : 0, .bottom = bottom ? GroupBottom_->Size().y : 0});
 }
 
 float Gesture::LeastScale() const {
@@ -119,6 +141,13 @@ float Gesture::LeastScale() const {
 
 Vec2 Gesture::InParent(Vec2 world) const {
   return ApplyInverse(Owner().Parent()->ToWorld(), world);
+}
+
+Rect Gesture::InParent(const Node& node) const {
+  const Rect world = node.WorldRect();
+  const Vec2 a = InParent(world.min);
+  const Vec2 b = InParent(world.max);
+  return {glm::min(a, b), glm::max(a, b)};
 }
 
 }  // namespace deepworks

@@ -1,10 +1,12 @@
 // Pans a large picture under one finger, and zooms it by pinch or wheel. The picture is the
 // component's node, and always covers its parent's rectangle.
 //
-//   <image name="Map" size="3200 2600" component="Gesture" min-scale="0.75" max-scale="1.25"/>
+//   <image name="Map" size="3200 2600" component="Gesture" min-scale="0.75" max-scale="1.25"
+//          top-bar="../Top" bottom-bar="../Bottom"/>
 #pragma once
 
 #include <map>
+#include <span>
 
 #include "engine/scene/input.h"
 #include "engine/scene/node.h"
@@ -16,6 +18,9 @@ class Gesture : public SwitchableGesture, public DragHandler, public Revealer {
  public:
   // Puts a node of the picture in the middle of the window, as far as the bounds allow.
   void Reveal(const Node& node) override;
+  // The same, and then moves the picture by as little as it takes to show all of the shown nodes
+  // in `whole`, as far as they fit in the window.
+  void Reveal(const Node& node, std::span<const Node* const> whole);
 
  private:
   void Load(NodeProperties& properties) override;
@@ -30,14 +35,17 @@ class Gesture : public SwitchableGesture, public DragHandler, public Revealer {
   // Keeps the point of the picture that is at `focus` there.
   void Zoom(float scale, Vec2 focus);
   void KeepInBounds();
-  // What the picture must cover, in its parent's units.
+  // What the picture must cover, in its parent's units: the parent less the bars.
   Rect Window() const;
   // The least scale, raised where the picture would otherwise be smaller than the window.
   float LeastScale() const;
   Vec2 InParent(Vec2 world) const;
+  Rect InParent(const Node& node) const;
 
-  // An opaque bar along the top of the parent, behind which the picture may end.
+  // Opaque bars along the top and the bottom of the parent, behind which the picture may end. The
+  // bottom one counts while it is shown.
   Handle<Node> GroupTop_;
+  Handle<Node> GroupBottom_;
   float minScale_ = 1;
   float maxScale_ = 1;
   // Where each finger that came down on the picture was when the picture last followed it.

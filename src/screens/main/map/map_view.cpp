@@ -1,6 +1,8 @@
 // The sites and continents of the world map, and the buttons that lead away from it.
 #include "screens/main/map/map_view.h"
 
+#include <array>
+
 #include "data/data_module_manager.h"
 #include "data/progress_modules.h"
 #include "economy/game_manager.h"
@@ -48,7 +50,10 @@ void MapView::OnOpen(const ViewArgs& values) {
   for (MapGroupGold* counter : listMapGold_) counter->OnOpen();
   ShowPanelButtons();
   OnGoldChange();
-  gesture_->Reveal(sites_.at(GameTools::NowMineId() - 1).focus);
+  const SiteSlot& here = sites_.at(GameTools::NowMineId() - 1);
+  gesture_->Reveal(here.focus,
+                   std::array<const Node*, 3>{&here.picMineIcon, &here.btnMineGo.Owner(),
+                                              &here.picMineLight.At("picPin")});
 }
 
 void MapView::OnClose() {

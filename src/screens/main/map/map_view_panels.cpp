@@ -96,6 +96,8 @@ void MapView::ShowPanelButtons() {
   const bool shown = PlayerPrefsTools::GetBool(GuideGameState::UnlockSecondMiner);
   groupReset_.btnOpen->Owner().SetActive(shown);
   groupCollect_.btnOpen->Owner().SetActive(shown);
+  // The map ends above the bar that they stand on.
+  Child("GroupBottom").SetActive(shown);
 }
 
 void MapView::OnSaveData_Bool(std::string key) {
