@@ -39,8 +39,8 @@ constexpr int kSitesPerContinent = 5;
 // The first layer behind rubble, and how long clearing it takes, and a little more.
 constexpr int kFirstObstacle = 5;
 constexpr double kClearingSeconds = 31;
-// Between two offers of levels for a video, and a little more.
-constexpr int kMostOfferSeconds = 40;
+// Several rounds of the offer of levels for a video, which may draw none.
+constexpr int kMostOfferSeconds = 150;
 // The layer that unlocks the last of the cards, research and expeditions.
 constexpr int kLayersForAll = 10;
 // More than any site's table holds.
