@@ -66,7 +66,7 @@ TEST_F(DoubleIncomeTest, ThePointerLeadsToTheScreenOnceTheThirdLayerIsOpen) {
 TEST_F(DoubleIncomeTest, AVideoAddsTimeUpToTheCapAndTheScreenFollowsItDownToNothing) {
   StartWithVideos(0);
   EXPECT_EQ(Text(kInfo + "lblText"),
-            "Watch a video for an extra x2 income in Green Highlands for " +
+            "Watch a video for an extra x2 income at this site of Green Highlands for " +
                 GameTools::TimeToString(kGrant) + "!");
   EXPECT_FALSE(Visible(kInfo + "lblTime"));
   // The bar shows what one video gives, and says so.
