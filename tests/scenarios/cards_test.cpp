@@ -1,4 +1,6 @@
 // Opening chests, and the collection of the role cards that come out of them.
+#include <fmt/core.h>
+
 #include <map>
 
 #include "data/data_module_manager.h"
@@ -7,6 +9,7 @@
 #include "driver/guide_follower.h"
 #include "economy/numerical_formula.h"
 #include "engine/animation/skeleton.h"
+#include "engine/ui/slider.h"
 #include "framework/guide.h"
 #include "framework/guide_game_state.h"
 #include "framework/player_prefs_tools.h"
@@ -260,6 +263,36 @@ TEST_F(CardsTest, CardsInUseChangeTheWorkersLooksAndTheIncome) {
   EXPECT_THAT(SkinsOnSite(), testing::IsSupersetOf({"digger_10", "porter_10"}));
   EXPECT_THAT(SkinsOnSite(), Contains(testing::StartsWith("lift_10")));
   EXPECT_THAT(SkinsOnSite(), Not(Contains("digger_1")));
+}
+
+TEST_F(CardsTest, ACardAtItsTopLevelReadsAsFullWhateverCopiesItKeptOver) {
+  StartWithChests({});
+  // Each level up takes its row's count of copies; three copies are left over at the top.
+  const RoleCard& top = *Player().GetRoleCard(1001);
+  int copies = 0;
+  for (int level = 1; top.GetLevelDataTemp(level + 1); ++level) {
+    copies += top.GetLevelDataTemp(level)->Data.Count;
+  }
+  Player().AddRoleCard(1001, copies + 3);
+  Player().AddRoleCard(1002, 7);
+  ASSERT_EQ(top.NextLevelDataTemp(), nullptr);
+  ASSERT_EQ(top.NowNum(), 3);
+  const std::string full = fmt::format("{0}/{0}", top.MaxNum());
+  const RoleCard& growing = *Player().GetRoleCard(1002);
+  const std::string part = fmt::format("{}/{}", growing.NowNum(), growing.MaxNum());
+
+  Open<RoleCardView>(ActorType::MiningArea);
+  auto bar = [this](const std::string& face) {
+    return Game().Find(face + "sldNum")->At<Slider>().Value();
+  };
+  EXPECT_EQ(Text(kSlot + "1/sldNum/lblNum"), full);
+  EXPECT_EQ(bar(kSlot + "1/"), 1);
+  EXPECT_EQ(Text(kSlot + "2/sldNum/lblNum"), part) << "a card below its top shows what it holds";
+  EXPECT_LT(bar(kSlot + "2/"), 1);
+  Tap(kSlot + "1/btnSelect");
+  Wait(0.3);
+  EXPECT_EQ(Text(kDetails + "RoleCardItem/sldNum/lblNum"), full);
+  EXPECT_EQ(bar(kDetails + "RoleCardItem/"), 1);
 }
 
 TEST_F(CardsTest, TheLockHoldsUntilTheTenthLayerAndGivesOneChestOnly) {

@@ -19,9 +19,19 @@ void ShowRoleCardFace(const Node& face, const RoleCard& card) {
   face.At<Image>("picBg1").SetSprite(ResourceManager::LoadTexture(ground + "b"));
   face.At<Image>("picIcon").SetSprite(ResourceManager::LoadTexture(row.Data.Icon));
 
-  const double copies = card.NowNum();
-  face.At<Slider>("sldNum").SetValue(card.MaxNum() > 0 ? copies / card.MaxNum() : 0);
-  face.At<Label>("sldNum/lblNum").SetText(fmt::format("{}/{}", card.NowNum(), card.MaxNum()));
+  const CopiesBar copies = ShownCopies(card);
+  face.At<Slider>("sldNum").SetValue(copies.fill);
+  face.At<Label>("sldNum/lblNum").SetText(copies.text);
+}
+
+CopiesBar ShownCopies(const RoleCard& card) {
+  // A card at its top level has nothing left to collect, so it reads as full, whatever copies it
+  // kept over from the level before.
+  const bool is_top = card.Level() > 0 && !card.NextLevelDataTemp();
+  const int held = is_top ? card.MaxNum() : card.NowNum();
+  const double fill =
+      is_top ? 1 : (card.MaxNum() > 0 ? static_cast<double>(held) / card.MaxNum() : 0);
+  return {fill, fmt::format("{}/{}", held, card.MaxNum())};
 }
 
 }  // namespace deepworks

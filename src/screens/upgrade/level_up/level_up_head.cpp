@@ -14,6 +14,7 @@
 #include "framework/resource_manager.h"
 #include "generated/text_ids.h"
 #include "production/actors/actor.h"
+#include "screens/common/role_card_face.h"
 
 namespace deepworks {
 namespace {
@@ -45,8 +46,9 @@ void RoleCardHead::Show(ActorType actor) const {
 
   const RoleCard& card = **player.DicNowSelectCard.Find(actor);
   picHeadIcon_.SetSprite(ResourceManager::LoadTexture(card.DataTemp()->Data.Icon));
-  lblSdlHeadLevelValue_.SetText(fmt::format("{}/{}", card.NowNum(), card.MaxNum()));
-  sdlHeadLevel_.SetValue(static_cast<double>(card.NowNum()) / card.MaxNum());
+  const CopiesBar copies = ShownCopies(card);
+  lblSdlHeadLevelValue_.SetText(copies.text);
+  sdlHeadLevel_.SetValue(copies.fill);
   lblHeadLevel_.SetText(LanguageManager::Fill(text::kLevel, std::to_string(card.Level())));
   lblHeadAddValue_.SetText(fmt::format("x{:.7g}", level->Data.AdditionValue));
 }
