@@ -5,7 +5,9 @@
 #include "economy/idle_gold.h"
 #include "economy/numerical_formula.h"
 #include "framework/game_tools.h"
+#include "framework/language/language_manager.h"
 #include "framework/player_prefs_tools.h"
+#include "generated/text_ids.h"
 #include "scenarios/scenario.h"
 #include "screens/main/map/map_view.h"
 #include "screens/upgrade/prestige/restart_game_view.h"
@@ -148,12 +150,14 @@ TEST_F(MapTest, TheIdleGoldOfASiteIsPaidOnceOnComingBack) {
 
 TEST_F(MapTest, AContinentNeedsEverySiteAndTheGoldOfTheOneBefore) {
   const std::string buy = OnMap("GroupMainland2/btnUnlock");
+  const std::string hint = OnMap("GroupMainland2/Clouds/picSign/lblHint");
   Start({.sites = {Quiet(1), Quiet(2), Quiet(3), Quiet(4)}});
   const double price = GameTools::GetMainlandByID(2)->UnlockValue;
   const double own_gold = Gold(2);
   Player().SetGold(price * 2);
   OpenMap();
   EXPECT_FALSE(Interactable(buy));
+  EXPECT_EQ(Text(hint), LanguageManager::ToString(text::kMapContinentHint));
 
   Tap(OnMap("btnUnlock5"));
   Tap(kPopUp);
@@ -161,6 +165,7 @@ TEST_F(MapTest, AContinentNeedsEverySiteAndTheGoldOfTheOneBefore) {
   OpenMap();
   Player().SetGold(price * 0.99);
   EXPECT_FALSE(Interactable(buy));
+  EXPECT_EQ(Text(hint), LanguageManager::ToString(text::kMapContinentReached));
   Player().SetGold(price * 2);
   EXPECT_TRUE(Visible(buy + "/PicLight"));
   Tap(buy);

@@ -5,6 +5,8 @@
 #include "data/progress_modules.h"
 #include "economy/idle_gold.h"
 #include "framework/game_tools.h"
+#include "framework/language/language_manager.h"
+#include "generated/text_ids.h"
 #include "screens/common/price_label.h"
 #include "screens/main/map/land_purchases.h"
 
@@ -63,6 +65,7 @@ void SiteSlot::ShowWhetherAffordable(const MineDataItem& site) const {
 MainlandSlot::MainlandSlot(const Node& map, int mainland_id)
     : group(GroupOf(map, mainland_id)),
       clouds(group.At("Clouds")),
+      lblHint(clouds.At<Label>("picSign/lblHint")),
       btnMainlandUnlock(group.At<Button>("btnUnlock")),
       objBtnMainlandShan(group.At("btnUnlock/PicLight")),
       lblMainlandUnlockGold(group.At<Label>("btnUnlock/lblUnlockGold")),
@@ -72,6 +75,10 @@ void MainlandSlot::Refresh(const MainlandDataItem& continent) const {
   clouds.SetActive(!continent.IsUnlock());
   btnMainlandUnlock.Owner().SetActive(!continent.IsUnlock());
   if (continent.IsUnlock()) return;
+  // The sign says what stands in the way: the sites of the land that pays, or only the price.
+  const bool is_reached = GameTools::IsAllUnlockByMainland(continent.Data.UnlockCurrency);
+  lblHint.SetText(
+      LanguageManager::ToString(is_reached ? text::kMapContinentReached : text::kMapContinentHint));
   lblMainlandUnlockGold.SetText(GameTools::GoldToString(continent.UnlockValue));
   ShowGoldIcon(picMainlandGoldIcon, continent.Data.UnlockCurrency);
 }

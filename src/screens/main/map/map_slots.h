@@ -43,6 +43,7 @@ struct MainlandSlot {
 
   Node& group;
   Node& clouds;
+  Label& lblHint;
   Button& btnMainlandUnlock;
   Node& objBtnMainlandShan;
   Label& lblMainlandUnlockGold;
