@@ -1,9 +1,11 @@
 // The guide's steps, and the tutorial as players of different tempers go through it.
 #include "framework/guide.h"
 
+#include <algorithm>
 #include <set>
 
 #include "driver/guide_follower.h"
+#include "engine/ui/label.h"
 #include "framework/guide_game_state.h"
 #include "framework/player_prefs_tools.h"
 #include "scenarios/scenario.h"
@@ -68,6 +70,43 @@ TEST_F(GuideTest, ThePointerAloneLeadsToThreeManagersAndTheSecondLayer) {
   FollowUntilPointed("btnShop");
   EXPECT_EQ(CountPointers(), 1);
 }
+
+// By the size of the screen.
+class PointerSides : public GuideTest, public testing::WithParamInterface<engine::PixelSize> {};
+
+TEST_P(PointerSides, TheHandHidesNoTextOfTheScreenThatItPointsInto) {
+  options.devices.size = GetParam();
+  Start();
+  std::set<std::string> hiding;
+  const auto look = [&] {
+    const std::vector<GuideFinger*> fingers = Game().Find("")->Collect<GuideFinger>();
+    if (fingers.empty()) return;
+    // Beyond the fingertip, which reaches into the control on purpose.
+    Rect hand = fingers.front()->HandRect();
+    const Rect control = fingers.front()->Target().WorldRect();
+    if (hand.Center().y > control.Center().y) {
+      hand.min.y = std::max(hand.min.y, control.max.y);
+    } else {
+      hand.max.y = std::min(hand.max.y, control.min.y);
+    }
+    const ViewBase* screen = fingers.front()->Target().Enclosing<ViewBase>();
+    for (const Label* label : screen->Owner().Collect<Label>(Node::Among::kActive)) {
+      const Rect text = Bounds(label->Owner().ToWorld(), label->TextRect());
+      if (label->Owner().IsVisible() && !label->Text().empty() && !hand.Intersect(text).IsEmpty()) {
+        hiding.insert(Pointed() + " hides " + label->PlainText());
+      }
+    }
+  };
+  FollowUntil([&] {
+    look();
+    return HasLearntTheBasics() && Pointed().ends_with("btnShop");
+  });
+  EXPECT_THAT(hiding, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BySize, PointerSides,
+                         testing::Values(engine::PixelSize{540, 960},
+                                         engine::PixelSize{1080, 2340}));
 
 TEST_F(GuideTest, AndDoesSoWithARestartInTheMiddleOfEveryStep) {
   Start();

@@ -97,10 +97,15 @@ void Label::Paint(Painter& painter) const {
   const Vec2 reach(style_.size);
   if (text_.empty() || !painter.CanShow({rect.min - reach, rect.max + reach})) return;
 
-  const Shaped& shaped = Shape(rect.Size());
-  const Vec2 corner = rect.At(align_) - shaped.metrics.size * align_;
-  painter.Add(TextPaint{shaped.block}, {corner, corner + shaped.metrics.size},
+  painter.Add(TextPaint{Shape(rect.Size()).block}, TextRectIn(rect),
               kWhite.WithAlpha(GetColor().a));
+}
+
+Rect Label::TextRectIn(const Rect& rect) const {
+  if (text_.empty()) return {rect.Center(), rect.Center()};
+  const Vec2 size = Shape(rect.Size()).metrics.size;
+  const Vec2 corner = rect.At(align_) - size * align_;
+  return {corner, corner + size};
 }
 
 void Label::Load(NodeProperties& properties) {

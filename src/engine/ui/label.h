@@ -37,6 +37,8 @@ class Label : public Graphic {
   // The font size and the extent of the text as it is drawn.
   float ShownFontSize() const { return Shape(Owner().Size()).block->size; }
   Vec2 TextSize() const { return Shape(Owner().Size()).metrics.size; }
+  // Where the text is drawn, in the node's own space; empty when there is no text.
+  Rect TextRect() const { return TextRectIn(Owner().LocalRect()); }
   // The text does not fit its rectangle, or has a character that no font can draw.
   bool Overflows() const;
 
@@ -58,6 +60,7 @@ class Label : public Graphic {
   void OnLayout() override;
 
   void Reshape();
+  Rect TextRectIn(const Rect& rect) const;
   Vec2 Room(Vec2 size) const;
   const Shaped& Shape(Vec2 size) const;
 
