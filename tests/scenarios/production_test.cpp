@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "data/data_module_manager.h"
 #include "data/production_modules.h"
 #include "data/upgrade_modules.h"
@@ -225,6 +228,23 @@ TEST_F(Production, NewDiggersGetALaneEvenWhenToldToWorkFirst) {
   EXPECT_THAT(SpriteOf(Row(1) + "GroupCumulativeMine/picBox"), HasSubstr("XIANGZ06"));
   EXPECT_EQ(Game().Find(newest)->LocalPosition(),
             Game().Find(Row(1) + "GroupPoint/StartPoint")->LocalPosition() + Vec2(40, 0));
+}
+
+TEST_F(Production, EachOfFiveDiggersWalksToItsOwnSpotAtTheFace) {
+  Begin({.sites = {{.layers = 1, .level = 200}}});
+  Wait(1);
+  Tap(Row(1) + "GroupPoint/btnWork");
+  const float face = Game().Find(Row(1) + "GroupPoint/MinePoint")->LocalPosition().x;
+  std::vector<float> farthest(5, -1e9F);
+  for (int frame = 0; frame < 12 * 60; ++frame) {
+    Step();
+    for (int index = 0; index < 5; ++index) {
+      const Node* digger = Game().Find(fmt::format("{}GroupPoint/WorkerItem[{}]", Row(1), index));
+      farthest[index] = std::max(farthest[index], digger->LocalPosition().x - face);
+    }
+  }
+  std::ranges::sort(farthest);
+  EXPECT_THAT(farthest, ElementsAre(0, 10, 20, 30, 40));
 }
 
 TEST_F(Production, ArrowsCountTheLevelsThatGoldAffords) {

@@ -26,8 +26,6 @@ namespace {
 constexpr std::array kBandLevels = {1, 10, 50, 100, 150, 200, 400, 600};
 // The funnel marks the first visit to this layer's level-up screen.
 constexpr int kMarkedLayer = 2;
-// How far behind the one before each digger stands at the face.
-constexpr float kDiggerStep = 34;
 
 // A ground is two pictures, the second a child of the first.
 void ShowGround(Node& ground, int band) {
@@ -172,12 +170,11 @@ Routine MineItem::AddWorker(int count) {
     WorkerItem& digger = listWorker_[index];
     // One that was told to work before it had a lane must still get one.
     if (digger.IsWorker() && digger.IsPlaced()) continue;
+    // Each walks its own lane, the whole way from the start to its own spot at the face.
     const int nowAddPos = index * listWorker_.kLaneGap;
     const Vec2 aside(nowAddPos, 0);
-    // At the face each stands a step behind the one before, so that two picks are seen as two.
-    const Vec2 behind(-index * kDiggerStep, 0);
     digger.SetData(*miner_, startPoint_->LocalPosition() + aside,
-                   minePoint_->LocalPosition() + behind, nowAddPos);
+                   minePoint_->LocalPosition() + aside, nowAddPos);
     co_await listWorker_.Interval();
     digger.SetIsAutoWorker(miner_->NowWorkAdmin() != nullptr);
   }
