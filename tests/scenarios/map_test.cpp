@@ -162,10 +162,14 @@ TEST_F(MapTest, AContinentNeedsEverySiteAndTheGoldOfTheOneBefore) {
   Tap(OnMap("btnUnlock5"));
   Tap(kPopUp);
   Arrive();
-  OpenMap();
+  // At once, and not only from the next second's refresh on.
+  Tap("MainView/GroupBottom/Right/btnMap");
+  for (int frame = 0; !Game().Find(hint) && frame < 600; ++frame) Step();
+  Game().Reveal(hint);
+  EXPECT_EQ(Text(hint), LanguageManager::ToString(text::kMapContinentReached));
+  Wait(kFadeSeconds);
   Player().SetGold(price * 0.99);
   EXPECT_FALSE(Interactable(buy));
-  EXPECT_EQ(Text(hint), LanguageManager::ToString(text::kMapContinentReached));
   Player().SetGold(price * 2);
   EXPECT_TRUE(Visible(buy + "/PicLight"));
   Tap(buy);
