@@ -82,8 +82,17 @@ TEST_F(TypesetterTest, BreaksEastAsianLinesBetweenWords) {
   EXPECT_FLOAT_EQ(widest_line("休憩中は交代", "Japanese", "休憩中は交"),
                   Width(Block("休憩中は", "Japanese")));
   EXPECT_FLOAT_EQ(widest_line("ゆっくりとほる", "Japanese", "ゆっくりと"),
-                  Width(Block("ゆっくりと", "Japanese")))
-      << "Kana run on";
+                  Width(Block("ゆっくり", "Japanese")))
+      << "Kana run on, but the last two stay together";
+  // An ending of kana stays with the character before it, even across a kanji compound.
+  for (const auto& [text, within, widest] :
+       {std::tuple("鉱石を運びます。", "鉱石を運びま", "運びます。"),
+        {"休憩中に交代します。", "休憩中に交代しま", "交代します。"},
+        {"石をほりました", "石をほりまし", "石をほり"},
+        {"売上に掛かります。", "売上に掛かりま", "掛かります。"}}) {
+    EXPECT_FLOAT_EQ(widest_line(text, "Japanese", within), Width(Block(widest, "Japanese")))
+        << text;
+  }
   EXPECT_FLOAT_EQ(widest_line("每看一次都有奖", "Chinese", "每看一次"),
                   Width(Block("每看一次", "Chinese")));
 

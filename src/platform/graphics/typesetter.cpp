@@ -119,6 +119,43 @@ void KeepRunsWhole(PangoAttrList* attributes, const char* text, Kinship kinship)
   }
 }
 
+// A clause that ends in hiragana usually ends in a verb's or an adjective's inflection, such as
+// "ます" or "した". Its last few kana stay with the character before them, so that no line starts
+// with "す。" alone: a run of four kana or fewer goes along whole, a longer one its last two.
+void KeepEndingsWithTheirWords(PangoAttrList* attributes, const char* text) {
+  constexpr int kWholeRun = 4;
+  constexpr int kTail = 2;
+  const auto is_kana = [](const char* at) {
+    return *at && g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_HIRAGANA;
+  };
+  const auto ends_clause = [](const char* at) {
+    const gunichar character = g_utf8_get_char(at);
+    return !*at || g_unichar_ispunct(character) || g_unichar_isspace(character);
+  };
+  for (const char* at = text; *at;) {
+    if (!is_kana(at)) {
+      at = g_utf8_next_char(at);
+      continue;
+    }
+    const char* const run = at;
+    int length = 0;
+    for (; is_kana(at); at = g_utf8_next_char(at)) ++length;
+    if (!ends_clause(at)) continue;
+    const char* tail = run;
+    if (length > kWholeRun) {
+      tail = at;
+      for (int i = 0; i < kTail; ++i) tail = g_utf8_prev_char(tail);
+    }
+    if (tail != text && !g_unichar_isspace(g_utf8_get_char(g_utf8_prev_char(tail)))) {
+      tail = g_utf8_prev_char(tail);
+    }
+    PangoAttribute* const together = pango_attr_allow_breaks_new(false);
+    together->start_index = tail - text;
+    together->end_index = at - text;
+    pango_attr_list_insert(attributes, together);
+  }
+}
+
 // The layout is good until the context's next use.
 Layout Shape(PangoContext* context, const Font& font, const std::string& raw_text, float wrap_ems) {
   const std::string text = ValidUtf8(raw_text);
@@ -145,6 +182,7 @@ Layout Shape(PangoContext* context, const Font& font, const std::string& raw_tex
   PreferFallbacksWhereBetter(attributes.get(), text.c_str(), families);
   if (const Kinship kinship = KinshipOf(font.language)) {
     KeepRunsWhole(attributes.get(), text.c_str(), kinship);
+    if (kinship == JapaneseWords) KeepEndingsWithTheirWords(attributes.get(), text.c_str());
   }
   pango_layout_set_attributes(layout.get(), attributes.get());
   return layout;
