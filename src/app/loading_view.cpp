@@ -10,6 +10,7 @@
 #include "framework/language/language_manager.h"
 #include "framework/resource_manager.h"
 #include "framework/scenes.h"
+#include "services/sdk_manager.h"
 
 namespace deepworks {
 namespace {
@@ -73,6 +74,7 @@ void LoadingView::StartGame() {
 }
 
 void LoadingView::OnBtnGdprClick() {
+  SDKManager::LogGdprAgree();
   GDPR->SetActive(false);
   StartGame();
 }
