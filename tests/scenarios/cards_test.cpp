@@ -218,6 +218,19 @@ TEST_F(CardsTest, TheCarouselShowsTheBestFirstAndHandsOverWhenItIsEmpty) {
   EXPECT_FALSE(Visible("RoleCardView/GroupBox/btnOpenBox"));
 }
 
+TEST_F(CardsTest, AnArrowTappedBeforeTheCarouselIsFilledTurnsNothing) {
+  StartWithChests({{kCommonChest, 1}, {kRareChest, 1}});
+  for (const char* arrow : {"btnRight", "btnLeft"}) {
+    Tap("MainView/GroupButton/Side/btnBox");
+    Tap(kCarousel + arrow);
+    Wait(0.4);
+    EXPECT_EQ(Text(kCarousel + "picBg/lblName"), "Rare Chest") << arrow;
+    Tap("OpenBoxView/btnClose");
+    Tap("RoleCardView/btnClose");
+    Wait(0.4);
+  }
+}
+
 TEST_F(CardsTest, ACollectionThatWasClosedComesBackOnTopAndUpToDate) {
   StartWithChests({});
   Open<RoleCardView>(ActorType::MiningArea);

@@ -162,9 +162,12 @@ void OpenBoxView::RefreshBox() {
   btnRight_->SetActive(false);
 }
 
-// The arrows change places only at the two ends.
+// The arrows change places only at the two ends. Until the carousel is first filled they stand as
+// the template has them, both shown, and lead nowhere.
 void OpenBoxView::Page(int step) {
-  SetNowSelectIndex(nowSelectIndex_ + step);
+  const int index = nowSelectIndex_ + step;
+  if (index < 0 || index >= std::ssize(listData_) || index >= std::ssize(listBoxItem_)) return;
+  SetNowSelectIndex(index);
   const Vec2 shift = kPageStep * static_cast<float>(step);
   for (GroupBoxItem* row : listBoxItem_) {
     row->Owner().SetLocalPosition(row->Owner().LocalPosition() + shift);
