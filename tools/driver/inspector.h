@@ -46,12 +46,15 @@ class Inspector {
   // For a node without such a point, words like "is hidden".
   std::string WhyOutOfReach(const engine::Node& node) const;
 
+  // The part of the node that lies on the screen and inside the views around it, in pixels.
+  engine::Rect PixelsInView(const engine::Node& node) const;
+  // A press at that pixel reaches the node.
+  bool Reaches(engine::Vec2 pixel, const engine::Node& node) const;
+
  private:
   std::string PathOf(const engine::Node& node) const;
   engine::Rect PixelRect(const engine::Node& node) const;
-  engine::Rect PixelsInView(const engine::Node& node) const;
   engine::Node* HitAt(engine::Vec2 pixel) const;
-  bool Reaches(engine::Vec2 pixel, const engine::Node& node) const;
   std::optional<engine::Vec2> Search(const engine::Rect& area, const engine::Node& node) const;
 
   const engine::Node& ui_root_;
