@@ -66,7 +66,6 @@ class Engine {
   void SetPaused(bool paused);
   void SetFocused(bool focused);
   void Quit();
-  bool IsPaused() const { return paused_; }
   bool HasQuit() const { return quit_; }
 
  private:

@@ -19,7 +19,6 @@ class Animator : public Component {
   void SetBool(std::string_view name, bool value);
 
   // 1 is the written pace and 0 stands still.
-  float Speed() const { return speed_; }
   void SetSpeed(float speed) { speed_ = speed; }
 
   const std::string& StateName() const { return states_[current_].name; }

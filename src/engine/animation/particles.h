@@ -17,9 +17,6 @@ class Particles : public SortedGraphic {
   const std::vector<AssetRef<Sprite>>& Sheet() const { return sheet_; }
   void SetFrame(size_t index, AssetRef<Sprite> sprite);
 
-  // Draws every particle to this point of the node by the end of its life.
-  void SetTarget(Vec2 target) { target_ = target; }
-
   // The seconds until the last particle has gone; nothing for an effect that goes on for ever.
   std::optional<float> Length() const;
 
@@ -56,6 +53,7 @@ class Particles : public SortedGraphic {
   float end_scale_ = 1;
   // The shares of a life spent fading in and fading out.
   Vec2 fade_{0, 0.3f};
+  // Draws every particle to this point of the node by the end of its life.
   std::optional<Vec2> target_;
 
   std::int64_t start_frame_ = 0;

@@ -23,9 +23,7 @@ class Skeleton : public SortedGraphic {
   // Jumps to the animation's start.
   void Restart();
 
-  float Speed() const { return speed_; }
   void SetSpeed(float speed) { speed_ = speed; }
-  bool Loops() const { return loops_; }
   void SetLoop(bool loop) { loops_ = loop; }
   // Shifts looping animations by a share of their length, to put figures out of step.
   void SetPhase(float phase) { phase_ = phase; }

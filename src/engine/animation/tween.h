@@ -14,7 +14,6 @@ class Tween : public Component {
  public:
   enum class Repeat { kOnce, kLoop, kPingPong };
 
-  void SetProperty(NodeProperty property) { property_ = property; }
   void SetRange(const AnimatedValue& from, const AnimatedValue& to);
   void SetRange(Vec2 from, Vec2 to) { SetRange({from, 0, 0}, {to, 0, 0}); }
 

@@ -24,9 +24,7 @@ class AudioSource : public Component {
  public:
   const AssetRef<AudioClip>& GetClip() const { return clip_; }
   void SetClip(AssetRef<AudioClip> clip) { clip_ = std::move(clip); }
-  bool Loops() const { return loops_; }
   void SetLoop(bool loop) { loops_ = loop; }
-  float Volume() const { return volume_; }
   void SetVolume(float volume);
 
   // Starts the clip from its beginning.

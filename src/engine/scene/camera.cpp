@@ -22,8 +22,4 @@ Vec2 Camera::ScreenToWorld(Vec2 pixel) const {
   return Position() + Engine::Current().View().ToCanvas(pixel);
 }
 
-Vec2 Camera::WorldToScreen(Vec2 point) const {
-  return Apply(Engine::Current().View().ToPixels(), point - Position());
-}
-
 }  // namespace engine

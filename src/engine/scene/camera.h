@@ -18,7 +18,6 @@ class Camera : public Component {
   Vec2 WorldToViewport(Vec2 point) const;
   // Screen points are pixels from the window's top left corner.
   Vec2 ScreenToWorld(Vec2 pixel) const;
-  Vec2 WorldToScreen(Vec2 point) const;
 
  private:
   void OnCreate() override { main_ = this; }

@@ -28,9 +28,6 @@ class Image : public Graphic {
   float FillAmount() const { return fill_; }
   void SetFillAmount(float fill);
 
-  // Presses pass through wherever the sprite's alpha is below the threshold.
-  void SetAlphaHitThreshold(float threshold) { alpha_hit_threshold_ = threshold; }
-
   void Paint(Painter& painter) const override;
   bool IsHit(Vec2 point, const Rect& rect) const override;
 
@@ -45,6 +42,7 @@ class Image : public Graphic {
   Mode mode_ = Mode::kStretch;
   Edge fill_from_ = Edge::kLeft;
   float fill_ = 1;
+  // Presses pass through wherever the sprite's alpha is below the threshold.
   float alpha_hit_threshold_ = 0;
 };
 

@@ -71,11 +71,6 @@ void Label::SetFont(AssetRef<Font> font) {
   Reshape();
 }
 
-void Label::SetFontSize(float size) {
-  style_.size = size;
-  Reshape();
-}
-
 void Label::SetOutlineColor(Color color) {
   style_.outline_color = color;
   Reshape();

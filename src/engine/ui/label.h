@@ -20,8 +20,6 @@ class Label : public Graphic {
   const AssetRef<Font>& GetFont() const { return style_.font; }
   void SetFont(AssetRef<Font> font);
   float FontSize() const { return style_.size; }
-  void SetFontSize(float size);
-  Color OutlineColor() const { return style_.outline_color; }
   void SetOutlineColor(Color color);
 
   // With best fit, the text takes the largest size in the range at which it fits its rectangle.
