@@ -75,7 +75,7 @@ void SettingView::RegisterEvent() {
   Listen(btnSound_->Clicked(), &SettingView::OnBtnSoundClick);
   Listen(btnMusic_->Clicked(), &SettingView::OnBtnMusicClick);
   Listen(btnTouch_->Clicked(), &SettingView::OnBtnTouchClick);
-  Listen(btnLanguage_->Clicked(), &SettingView::OnBtnLanguageClick);
+  Listen(btnLanguage_->Clicked(), &SettingView::OnBtnLangeuageClick);
   Listen(EventNameList::OnLanguageChagne, &SettingView::OnLanguageChagne);
 }
 
@@ -122,7 +122,7 @@ void SettingView::OnBtnTouchClick() {
   SetIsTouch(!isTouch_);
 }
 
-void SettingView::OnBtnLanguageClick() {
+void SettingView::OnBtnLangeuageClick() {
   PlaySoundManager::PlayButtonSound();
   ViewManager::Instance().OpenView<LanguageView>();
 }

@@ -33,7 +33,7 @@ class SettingView : public ViewBase {
   void OnBtnSoundClick();
   void OnBtnMusicClick();
   void OnBtnTouchClick();
-  void OnBtnLanguageClick();
+  void OnBtnLangeuageClick();
   void OnLanguageChagne();
 
   Button* btnClose_ = nullptr;
