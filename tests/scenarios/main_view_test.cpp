@@ -143,6 +143,26 @@ TEST_F(MainViewTest, TheGoldCountsUpABigRiseAndAwaitsItsCoins) {
   EXPECT_TRUE(shows(5000));
 }
 
+// At a high income the gold changes every frame, which must not hold a count-up back for ever.
+TEST_F(MainViewTest, TheGoldCountsUpToWhatKeepsComingIn) {
+  Start({.gold = 1000});
+  MainView::Current()->StopWork();
+  Player().SetGold(2000);
+  for (int frame = 0; frame < 60; ++frame) {
+    Player().SetGold(Player().Gold() + 1);
+    Step();
+  }
+  EXPECT_EQ(Text("MainView/GroupTop/GroupGold/picBg/lblValue"),
+            GameTools::GoldToString(Player().Gold()));
+
+  // A purchase during a count shows at once.
+  Player().SetGold(8000);
+  Step();
+  Player().SetGold(100);
+  Step();
+  EXPECT_EQ(Text("MainView/GroupTop/GroupGold/picBg/lblValue"), GameTools::GoldToString(100));
+}
+
 TEST_F(MainViewTest, TheBadgesShowTheMultipleUntilTheFirstBoostEnds) {
   constexpr char kTime[] = "MainView/GroupTop/GroupIdleGold/GroupMultiple/lblTime";
   Start(EarlyGame());

@@ -56,16 +56,23 @@ void TopBar::RegisterEvent() {
 
 void TopBar::OnGoldChange() {
   const double gold = Playerinfo::Instance().Gold();
+  // What comes in while it counts moves its end rather than starting it again: at a high income the
+  // gold changes every frame, and a count restarted each time would never show anything.
+  if (countUp_.IsRunning() && gold >= shownGold_) {
+    countTo_ = gold;
+    return;
+  }
   const double from = shownGold_;
   countUp_.Stop();
   if (from <= 0 || gold <= from * (1 + kCountedRise)) {
     ShowGold(gold);
     return;
   }
-  countUp_ = StartRoutine(CountUp(from, gold));
+  countTo_ = gold;
+  countUp_ = StartRoutine(CountUp(from));
 }
 
-Routine TopBar::CountUp(double from, double to) {
+Routine TopBar::CountUp(double from) {
   // The coins of a reward are let fly just after it is paid.
   co_await NextFrame();
   const auto* const coins = ViewManager::Instance().GetView<MoneyAnimationView>();
@@ -74,7 +81,7 @@ Routine TopBar::CountUp(double from, double to) {
   for (std::int64_t frame = 1; frame <= frames; ++frame) {
     co_await NextFrame();
     const float progress = static_cast<float>(frame) / static_cast<float>(frames);
-    ShowGold(from + (to - from) * Eased(Ease::kOut, progress));
+    ShowGold(from + (countTo_ - from) * Eased(Ease::kOut, progress));
   }
 }
 

@@ -25,7 +25,7 @@ class TopBar : public ItemBase {
   void RegisterEvent() override;
 
   void OnGoldChange();
-  Routine CountUp(double from, double to);
+  Routine CountUp(double from);
   void ShowGold(double gold);
   void OnDiamondChange();
   void GameTimer();
@@ -34,6 +34,8 @@ class TopBar : public ItemBase {
   Label* lblGoldValue_ = nullptr;
   // What the counter shows, which trails the gold while it counts up.
   double shownGold_ = 0;
+  // Where the count-up ends: the gold as it last changed.
+  double countTo_ = 0;
   RoutineHandle countUp_;
   Label* lblDiamondValue_ = nullptr;
   Label* lblIdleGoldValue_ = nullptr;
