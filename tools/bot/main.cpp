@@ -10,7 +10,9 @@
 
 #include "bot/marks.h"
 #include "bot/player.h"
+#include "data/progress_modules.h"
 #include "driver/driver.h"
+#include "economy/player_info.h"
 #include "framework/game_tools.h"
 
 namespace {
@@ -72,8 +74,10 @@ int main(int argc, char** argv) {
       }
       played = day;
       std::cerr << fmt::format(
-          "day {} played, {:.0f} s\n", day,
-          std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+          "day {} played in {:.0f} s: site {}, {} layers, gold {}\n", day,
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(),
+          deepworks::GameTools::NowMineId(), deepworks::GameTools::GetNowMine()->NowLayerCount(),
+          deepworks::GameTools::GoldToString(deepworks::Playerinfo::Instance().Gold()));
     }
     WriteIncome(out / "income.csv", player.Income());
   }

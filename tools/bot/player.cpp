@@ -30,6 +30,8 @@ constexpr double kFadeSeconds = 1;
 // A big step that income pays within this long is saved for, rather than levels.
 constexpr double kSaveSeconds = 180;
 constexpr int kVideosPerVisit = 4;
+// Prestige only when the next site is further off than this much income.
+constexpr double kPrestigeAfterSeconds = 3600;
 // The guide may point at one control this often in a row before the bot stops listening a while.
 constexpr int kMostSameGuided = 40;
 constexpr double kGuideQuietSeconds = 60;
@@ -380,6 +382,8 @@ std::optional<double> Player::Saving() {
   if (screen_.Shown(kObstacle + "GroupTime/picRemoveObj")) {
     consider(screen_.Amount(kObstacle + "GroupTime/picRemoveObj/lblGoldValue"));
   }
+  // The next site, as the map last showed it.
+  consider(next_price_);
   return saving;
 }
 
@@ -403,6 +407,7 @@ bool Player::VisitMap() {
     screen_.Game().Wait(kFadeSeconds);
     return true;
   }
+  next_price_ = NextPrice();
   // Cards and research open once the site is deep enough; their locks say so.
   const auto unlock = [this](const std::string& island, const std::string& view) {
     if (!screen_.Press(kMap + island)) return;
@@ -423,9 +428,27 @@ bool Player::VisitMap() {
   return false;
 }
 
+std::optional<double> Player::NextPrice() {
+  // The first site that is still for sale, or else the next continent.
+  for (int site = 2; site <= kSites; ++site) {
+    const std::string label =
+        kMap + fmt::format("GroupMainland{}/btnMine{}/Text", (site - 1) / kSitesPerContinent + 1,
+                           (site - 1) % kSitesPerContinent + 1);
+    if (screen_.Shown(kMap + fmt::format("btnUnlock{}", site))) return screen_.Amount(label);
+  }
+  for (int continent = 2; continent <= kContinents; ++continent) {
+    const std::string button = kMap + fmt::format("GroupMainland{}/btnUnlock", continent);
+    if (screen_.Shown(button)) return screen_.Amount(button + "/lblUnlockGold");
+  }
+  return std::nullopt;
+}
+
 bool Player::Prestige() {
   const std::string open = kSide + "btnReset";
   if (!screen_.Shown(open)) return false;
+  // A prestige starts the site afresh, which is worth it only while the next site is far off.
+  const double income = income_.empty() ? 0 : income_.back().gold_per_second;
+  if (next_price_ && *next_price_ <= screen_.Gold() + income * kPrestigeAfterSeconds) return false;
   if (!screen_.Press(open)) return false;
   const std::string restart = "RestartGameView/GroupBackGround/btnRestartGame";
   const bool done = screen_.Enabled(restart) && screen_.Press(restart);

@@ -49,6 +49,8 @@ class Player {
   int Bottleneck();
   bool VisitMap();
   bool Prestige();
+  // What the map asks for the next site or continent; nothing once all are bought.
+  std::optional<double> NextPrice();
   bool DailyChests();
   bool WatchDouble();
   // Some level on the screen is within the gold.
@@ -64,6 +66,7 @@ class Player {
   int day_ = 1;
   int videos_ = 0;
   double last_purchase_ = 0;
+  std::optional<double> next_price_;
   double last_map_ = -1e9;
   double last_chests_ = -1e9;
   double last_bottleneck_look_ = -1e9;
