@@ -72,8 +72,12 @@ void StepHeavySite(benchmark::State& state) {
   HeavySite site(state.range(0));
   for (auto _ : state) site.Game().Step();
 }
+// At several counts of layers, to show how the step grows with them.
 BENCHMARK(StepHeavySite)
     ->ArgName("layers")
+    ->Arg(1)
+    ->Arg(8)
+    ->Arg(15)
     ->Arg(30)
     ->Iterations(6000)
     ->Unit(benchmark::kMicrosecond);

@@ -59,7 +59,14 @@ void Driver::Step(std::int64_t frames) {
   for (; frames > 0; --frames) {
     if (std::exchange(prepared_, false)) devices_.preference_file.MarkStart();
     devices_.PassStep();
+    if (!took_) {
+      GetEngine().Step();
+      continue;
+    }
+    const auto start = std::chrono::steady_clock::now();
     GetEngine().Step();
+    GetEngine().Draw();
+    took_(std::chrono::steady_clock::now() - start);
   }
 }
 
@@ -68,7 +75,7 @@ void Driver::Wait(double seconds) { Step(FramesIn(seconds)); }
 void Driver::Play(double seconds) {
   for (auto frames = FramesIn(seconds); frames > 0; --frames) {
     Step();
-    GetEngine().Draw();
+    if (!took_) GetEngine().Draw();
   }
 }
 

@@ -2,7 +2,9 @@
 // what scenario tests, the playing bot and deepworks-drive use; docs/driver.md explains it.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -41,6 +43,12 @@ class Driver {
   void Play(double seconds);
   // Pauses, moves the clock forwards or backwards, resumes and runs a frame.
   void Away(double seconds);
+
+  // How long a frame's step and its drawing took together.
+  using FrameTime = std::chrono::duration<double, std::milli>;
+  // While it is set, every frame that the driver runs is drawn as well, as in a window, and timed.
+  // An empty one stops that.
+  void DrawEveryFrame(std::function<void(FrameTime)> took) { took_ = std::move(took); }
 
   // Presses and releases, a frame for each, on a point where a press reaches the node.
   void Tap(std::string_view path);
@@ -82,6 +90,7 @@ class Driver {
   platform::Headless devices_;
   deepworks::Application application_;
   bool prepared_ = false;
+  std::function<void(FrameTime)> took_;
 };
 
 }  // namespace driver

@@ -57,21 +57,6 @@ void Tap(driver::Driver& game, const std::string& path) {
   game.Tap(path);
 }
 
-void Reach(driver::Driver& game, const Stop& stop) {
-  for (const Step& step : stop.steps) {
-    if (const auto* const path = std::get_if<std::string>(&step)) {
-      Tap(game, *path);
-    } else if (const auto* const absence = std::get_if<Absence>(&step)) {
-      game.Away(absence->seconds);
-    } else {
-      std::get<std::function<void(driver::Driver&)>>(step)(game);
-    }
-    game.Wait(kPauseSeconds);
-  }
-  game.Wait(stop.seconds);
-  if (!game.Describe(stop.shows).visible) throw driver::Failure(stop.shows + " is hidden");
-}
-
 std::vector<std::string> Faults(driver::Driver& game) {
   std::vector<std::string> faults = game.Problems();
   for (const driver::NodeInfo& node : game.Tree()) {
@@ -82,14 +67,20 @@ std::vector<std::string> Faults(driver::Driver& game) {
   return faults;
 }
 
-void TakeWalk(const Walk& walk, Options options, std::vector<std::string>& findings) {
+void Start(const Walk& walk, Options options, std::optional<driver::Driver>& game) {
   options.driver.devices.network = walk.network;
   if (walk.saved) Prepare(*walk.saved, options);
-  driver::Driver game(options.driver);
+  game.emplace(options.driver);
   // A new game is only told the language.
   if (!walk.saved) {
-    game.Set(deepworks::PlayerPrefsTools::NowLanguage, static_cast<int>(options.language));
+    game->Set(deepworks::PlayerPrefsTools::NowLanguage, static_cast<int>(options.language));
   }
+}
+
+void TakeWalk(const Walk& walk, const Options& options, std::vector<std::string>& findings) {
+  std::optional<driver::Driver> started;
+  Start(walk, options, started);
+  driver::Driver& game = *started;
   const auto look = [&](const std::string& name) {
     if (!options.pictures.empty()) game.Shot(options.pictures / (name + ".png"));
     for (const std::string& fault : Faults(game)) findings.push_back(name + ": " + fault);
@@ -113,6 +104,21 @@ void TakeWalk(const Walk& walk, Options options, std::vector<std::string>& findi
 
 }  // namespace
 
+void Reach(driver::Driver& game, const Stop& stop) {
+  for (const Step& step : stop.steps) {
+    if (const auto* const path = std::get_if<std::string>(&step)) {
+      Tap(game, *path);
+    } else if (const auto* const absence = std::get_if<Absence>(&step)) {
+      game.Away(absence->seconds);
+    } else {
+      std::get<std::function<void(driver::Driver&)>>(step)(game);
+    }
+    game.Wait(kPauseSeconds);
+  }
+  game.Wait(stop.seconds);
+  if (!game.Describe(stop.shows).visible) throw driver::Failure(stop.shows + " is hidden");
+}
+
 std::vector<std::string> Take(const std::vector<Walk>& walks, const Options& options) {
   Options own = options;
   std::filesystem::path& folder = own.driver.devices.data_folder;
@@ -126,6 +132,11 @@ std::vector<std::string> Take(const std::vector<Walk>& walks, const Options& opt
   }
   std::filesystem::remove_all(folder);
   return findings;
+}
+
+void Begin(const Walk& walk, const Options& options, std::optional<driver::Driver>& game) {
+  Start(walk, options, game);
+  FinishLoading(*game, walk, [](const std::string&) {});
 }
 
 }  // namespace tour

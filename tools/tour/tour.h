@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,5 +23,13 @@ struct Options {
 // Gives a line for each recorded problem, text that overflows and stop that cannot be reached.
 // Such a stop ends its walk.
 std::vector<std::string> Take(const std::vector<Walk>& walks, const Options& options);
+
+// Starts the walk's game in `game`, in the options' data folder, which must hold none yet, and
+// plays through its loading screen to the main screen. Throws driver::Failure when the game does
+// not load.
+void Begin(const Walk& walk, const Options& options, std::optional<driver::Driver>& game);
+// Takes the steps from the stop before to this one. Throws driver::Failure when its node is not
+// visible then.
+void Reach(driver::Driver& game, const Stop& stop);
 
 }  // namespace tour
