@@ -33,9 +33,11 @@ void Drawer::Draw(Color background, float base_scale,
   const Box screen{.max = Size()};
   if (screen.IsEmpty() || !(base_scale > 0)) return;
   pieces_.assign(1, {.box = screen, .tint = background.WithAlpha(1)});
+  cache_.Defer();
   for (const engine::DrawCommand& command : commands) {
     Place(command, screen.max, base_scale, cache_, pieces_);
   }
+  cache_.Finish();
   DropHidden(pieces_);
   Show(pieces_);
   cache_.Trim(std::max(kLeastBudget, kBudgetScreens * screen.Area() * Raster::kPixelBytes));

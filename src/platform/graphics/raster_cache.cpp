@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <thread>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -61,6 +63,31 @@ class Slicing {
 
 Box Spanning(glm::ivec2 x, glm::ivec2 y) { return {{x[0], y[0]}, {x[1], y[1]}}; }
 
+std::pair<Slicing, Slicing> Slicings(const Picture& picture) {
+  const Vec2 own = picture.sprite->size;
+  const engine::Insets& slice = picture.sprite->slice;
+  return {Slicing(own.x, slice.left, slice.right, picture.density.x, picture.bounds.max.x),
+          Slicing(own.y, slice.top, slice.bottom, picture.density.y, picture.bounds.max.y)};
+}
+
+PixelSize SlicedPattern(const Picture& picture) {
+  const auto [x, y] = Slicings(picture);
+  return {x.pattern_length, y.pattern_length};
+}
+
+// The size of the pattern, and how it is scaled to a tile.
+std::pair<PixelSize, Vec2> TiledPattern(const Picture& picture) {
+  const Vec2 tile = glm::max(glm::round(picture.sprite->size * picture.density), 1.0f);
+  const Vec2 pattern = glm::min(tile, float{kLongestPattern});
+  return {PixelSize(pattern), tile / pattern};
+}
+
+// Threads besides the one that draws. A few do most of the good, and the machine has more to do.
+int PaintingWorkers() {
+  constexpr unsigned kMostThreads = 4;
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads)) - 1;
+}
+
 }  // namespace
 
 std::size_t RasterCache::Hash::operator()(const Key& key) const {
@@ -71,6 +98,8 @@ std::size_t RasterCache::Hash::operator()(const engine::TextBlock& block) const 
   return HashOf(block.text, block.size, block.wrap_width, block.color.g, block.color.a);
 }
 
+RasterCache::RasterCache() : workers_(std::make_unique<WorkerPool>(PaintingWorkers())) {}
+
 std::shared_ptr<const Raster> RasterCache::Get(const Picture& picture, const Box& area) {
   const Key key{picture.kind,
                 picture.source,
@@ -80,10 +109,60 @@ std::shared_ptr<const Raster> RasterCache::Get(const Picture& picture, const Box
                 picture.sprite ? picture.sprite->size : Vec2(0),
                 picture.sprite ? picture.sprite->slice : engine::Insets()};
   if (const auto* const kept = rasters_.Find(key)) return *kept;
-  auto raster = std::make_shared<const Raster>(
-      Raster::Painted(area, [&](cairo_t* cairo) { Paint(cairo, picture); }));
+  Promise promise{.picture = picture, .area = area, .raster = std::make_shared<Raster>()};
+  if (picture.kind == Picture::Kind::kSliced) {
+    promise.pattern = Get(*picture.sprite, SlicedPattern(picture));
+  } else if (picture.kind == Picture::Kind::kTiled) {
+    promise.pattern = Get(*picture.sprite, TiledPattern(picture).first);
+  }
   ++rasters_made_;
-  return rasters_.Add(key, raster, raster->pixels.size() * Raster::kPixelBytes + kEntryOverhead);
+  std::shared_ptr<const Raster> raster = promise.raster;
+  rasters_.Add(key, raster,
+               static_cast<std::size_t>(area.Area()) * Raster::kPixelBytes + kEntryOverhead);
+  Keep(std::move(promise));
+  return raster;
+}
+
+void RasterCache::Keep(Promise promise) {
+  if (deferring_) return promised_.push_back(std::move(promise));
+  Paint(promise);
+  sprite_painter_.Report();
+}
+
+void RasterCache::Finish() {
+  deferring_ = false;
+  // Slices and tiles come from patterns, which are stretched sprites and are painted first.
+  std::vector<Promise> texts;
+  std::vector<Promise> sprites;
+  std::vector<Promise> patterned;
+  for (Promise& promise : promised_) {
+    switch (promise.picture.kind) {
+      case Picture::Kind::kText:
+        texts.push_back(std::move(promise));
+        break;
+      case Picture::Kind::kSliced:
+      case Picture::Kind::kTiled:
+        patterned.push_back(std::move(promise));
+        break;
+      default:
+        sprites.push_back(std::move(promise));
+    }
+  }
+  promised_.clear();
+  // The largest first, so that no thread is left with a long one at the end.
+  const auto by_size = [](const Promise& a, const Promise& b) {
+    return a.area.Area() > b.area.Area();
+  };
+  std::ranges::stable_sort(sprites, by_size);
+  std::ranges::stable_sort(patterned, by_size);
+  const auto paint_all = [this](const std::vector<Promise>& promises) {
+    return [this, &promises](std::size_t index) { Paint(promises[index]); };
+  };
+  workers_->Run(sprites.size(), paint_all(sprites), [&] {
+    for (const Promise& text : texts) Paint(text);
+  });
+  workers_->Run(patterned.size(), paint_all(patterned));
+  sprite_painter_.Report();
 }
 
 std::shared_ptr<const Raster> RasterCache::Get(const engine::Sprite& sprite, PixelSize size) {
@@ -102,44 +181,42 @@ RasterCache::Text RasterCache::Measure(const engine::TextBlock& block) {
   return texts_.Add(block, text);
 }
 
-void RasterCache::Paint(cairo_t* cairo, const Picture& picture) {
-  const Box& bounds = picture.bounds;
-  cairo_rectangle(cairo, bounds.min.x, bounds.min.y, bounds.Size().x, bounds.Size().y);
-  cairo_clip(cairo);
-  switch (picture.kind) {
-    case Picture::Kind::kWhite:
-      cairo_set_source_rgb(cairo, 1, 1, 1);
-      return cairo_paint(cairo);
-    case Picture::Kind::kStretched:
-      return sprite_painter_.Paint(cairo, *picture.sprite, bounds.max);
-    case Picture::Kind::kSliced:
-      return PaintSliced(cairo, picture);
-    case Picture::Kind::kTiled:
-      return PaintTiled(cairo, picture);
-    case Picture::Kind::kText:
-      return typesetter_.Paint(cairo, *picture.text, picture.density);
-  }
+void RasterCache::Paint(const Promise& promise) {
+  const Picture& picture = promise.picture;
+  *promise.raster = Raster::Painted(promise.area, [&](cairo_t* cairo) {
+    const Box& bounds = picture.bounds;
+    cairo_rectangle(cairo, bounds.min.x, bounds.min.y, bounds.Size().x, bounds.Size().y);
+    cairo_clip(cairo);
+    switch (picture.kind) {
+      case Picture::Kind::kWhite:
+        cairo_set_source_rgb(cairo, 1, 1, 1);
+        return cairo_paint(cairo);
+      case Picture::Kind::kStretched:
+        return sprite_painter_.Paint(cairo, *picture.sprite, bounds.max);
+      case Picture::Kind::kSliced:
+        return PaintSliced(cairo, picture, *promise.pattern);
+      case Picture::Kind::kTiled:
+        return PaintTiled(cairo, picture, *promise.pattern);
+      case Picture::Kind::kText:
+        return typesetter_.Paint(cairo, *picture.text, picture.density);
+    }
+  });
 }
 
-void RasterCache::PaintSliced(cairo_t* cairo, const Picture& picture) {
-  const Vec2 own = picture.sprite->size;
-  const engine::Insets& slice = picture.sprite->slice;
-  const Slicing x(own.x, slice.left, slice.right, picture.density.x, picture.bounds.max.x);
-  const Slicing y(own.y, slice.top, slice.bottom, picture.density.y, picture.bounds.max.y);
-  const auto pattern = Get(*picture.sprite, {x.pattern_length, y.pattern_length});
+void RasterCache::PaintSliced(cairo_t* cairo, const Picture& picture, const Raster& pattern) {
+  const auto [x, y] = Slicings(picture);
   for (int row = 0; row < Slicing::kBands; ++row) {
     for (int column = 0; column < Slicing::kBands; ++column) {
-      pattern->Stretch(cairo, Spanning(x.From(column), y.From(row)),
-                       Spanning(x.To(column), y.To(row)));
+      pattern.Stretch(cairo, Spanning(x.From(column), y.From(row)),
+                      Spanning(x.To(column), y.To(row)));
     }
   }
 }
 
-void RasterCache::PaintTiled(cairo_t* cairo, const Picture& picture) {
-  const Vec2 tile = glm::max(glm::round(picture.sprite->size * picture.density), 1.0f);
-  const Vec2 pattern = glm::min(tile, float{kLongestPattern});
-  cairo_scale(cairo, tile.x / pattern.x, tile.y / pattern.y);
-  Get(*picture.sprite, pattern)->Repeat(cairo);
+void RasterCache::PaintTiled(cairo_t* cairo, const Picture& picture, const Raster& pattern) {
+  const auto [size, scale] = TiledPattern(picture);
+  cairo_scale(cairo, scale.x, scale.y);
+  pattern.Repeat(cairo);
 }
 
 }  // namespace platform

@@ -4,12 +4,14 @@
 
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "engine/device/graphics.h"
 #include "platform/graphics/lru_cache.h"
 #include "platform/graphics/raster.h"
 #include "platform/graphics/sprite_painter.h"
 #include "platform/graphics/typesetter.h"
+#include "platform/graphics/worker_pool.h"
 
 namespace platform {
 
@@ -40,12 +42,21 @@ class RasterCache {
     std::size_t rasters_made = 0;
   };
 
-  // An area of a picture; whatever lies outside the picture's bounds is clear.
+  RasterCache();
+
+  // An area of a picture; whatever lies outside the picture's bounds is clear. While deferring,
+  // a new raster is painted only by Finish, and the picture's sprite or text must live until then.
   std::shared_ptr<const Raster> Get(const Picture& picture, const Box& area);
   // The whole sprite, stretched plainly.
   std::shared_ptr<const Raster> Get(const engine::Sprite& sprite, PixelSize size);
 
   Text Measure(const engine::TextBlock& block);
+
+  // From this until Finish, new rasters are only promised, so that Finish can paint them all at
+  // once on several threads. Most of a frame that opens a screen goes into painting.
+  void Defer() { deferring_ = true; }
+  // Paints what was promised, and ends deferring.
+  void Finish();
 
   // Ends a frame. What it used is kept even beyond the budget.
   void Trim(std::size_t budget_bytes) { rasters_.Trim(budget_bytes); }
@@ -71,9 +82,19 @@ class RasterCache {
     std::size_t operator()(const engine::TextBlock& block) const;
   };
 
-  void Paint(cairo_t* cairo, const Picture& picture);
-  void PaintSliced(cairo_t* cairo, const Picture& picture);
-  void PaintTiled(cairo_t* cairo, const Picture& picture);
+  // A raster to paint, and for slices and tiles the one that they are taken from.
+  struct Promise {
+    Picture picture;
+    Box area;
+    std::shared_ptr<Raster> raster;
+    std::shared_ptr<const Raster> pattern;
+  };
+
+  void Keep(Promise promise);
+  // Texts are painted only on the thread that owns the cache, sprites on any.
+  void Paint(const Promise& promise);
+  static void PaintSliced(cairo_t* cairo, const Picture& picture, const Raster& pattern);
+  static void PaintTiled(cairo_t* cairo, const Picture& picture, const Raster& pattern);
 
   SpritePainter sprite_painter_;
   Typesetter typesetter_;
@@ -81,6 +102,10 @@ class RasterCache {
   LruCache<engine::TextBlock, Text, Hash> texts_;
   std::size_t rasters_made_ = 0;
   std::size_t texts_measured_ = 0;
+  bool deferring_ = false;
+  std::vector<Promise> promised_;
+  // Apart, so that a cache can be moved.
+  std::unique_ptr<WorkerPool> workers_;
 };
 
 }  // namespace platform
