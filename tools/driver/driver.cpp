@@ -50,10 +50,20 @@ bool AskToReveal(const Node& node) {
   return asked;
 }
 
+// With the preference file that the options put in place of the real one.
+engine::Devices GameDevices(platform::Headless& headless, const Options& options) {
+  const engine::Devices real = headless.Devices();
+  if (!options.preference_file) return real;
+  return {real.graphics, real.audio, real.http,   real.bridge,
+          real.host,     real.clock, real.random, options.preference_file(headless.preference_file),
+          real.store};
+}
+
 }  // namespace
 
 Driver::Driver(const Options& options)
-    : devices_(DeviceOptions(options)), application_(devices_.Devices(), GameOptions(options)) {}
+    : devices_(DeviceOptions(options)),
+      application_(GameDevices(devices_, options), GameOptions(options)) {}
 
 void Driver::Step(std::int64_t frames) {
   for (; frames > 0; --frames) {

@@ -20,6 +20,9 @@ namespace driver {
 struct Options {
   platform::HeadlessOptions devices;
   deepworks::ApplicationOptions game;
+  // Where given, the game keeps its preferences through what this makes of the real file, which
+  // must outlive the driver: a trial that watches every commit.
+  std::function<engine::PreferenceFile&(platform::SqlitePreferenceFile&)> preference_file;
 };
 
 // The driver cannot do what was asked. The game goes on.
