@@ -162,6 +162,7 @@ Routine MineItem::AddWorker(int count) {
   // The first digger stands at the face, and is drawn over those behind it.
   for (int index = listWorker_.Size() - 1; index >= 0; --index) {
     listWorker_[index].Owner().MoveToLast();
+    listWorker_[index].StandInRank(index);
   }
   for (WorkerItem* digger : listWorker_) digger->OnRender(isRender_);
   co_await NextFrame();

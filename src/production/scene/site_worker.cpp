@@ -1,5 +1,7 @@
 #include "production/scene/site_worker.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "data/fixed_ids.h"
@@ -16,6 +18,15 @@ namespace {
 
 // The scale at which a figure has its own size.
 constexpr float kFigureScale = 26;
+
+// For each rank behind the first: how far back and up the figure stands, how much smaller and how
+// much dimmer it is drawn.
+constexpr float kRankBack = 26;
+constexpr float kRankRise = 14;
+constexpr float kRankShrink = 0.05f;
+constexpr float kRankDim = 0.07f;
+// Further ranks stand where this one does, so that a long crew still fits its cave.
+constexpr int kDeepestRank = 4;
 
 }  // namespace
 
@@ -38,6 +49,15 @@ void SiteWorker::StopWork() {
   SetIsWorker(false);
 }
 
+void SiteWorker::StandInRank(int rank) {
+  const auto behind = static_cast<float>(std::min(rank, kDeepestRank));
+  depth_ = 1 - (kRankShrink * behind);
+  Figure().SetLocalPosition({-kRankBack * behind, kRankRise * behind});
+  const float light = 1 - (kRankDim * behind);
+  Figure().At<Skeleton>().SetColor({light, light, light, 1});
+  Face(Figure().Scale().x < 0 ? Facing::kLeft : Facing::kRight);
+}
+
 int SiteWorker::StarterCard(ActorType actor) { return kStarterCards[static_cast<int>(actor)]; }
 
 const RoleCard_Item& SiteWorker::Look() const { return roleData_->DataTemp()->Data; }
@@ -51,7 +71,8 @@ void SiteWorker::Play(std::string_view animation, float time_scale) {
 }
 
 void SiteWorker::Face(Facing side) {
-  Figure().SetScale({side == Facing::kLeft ? -kFigureScale : kFigureScale, kFigureScale});
+  const float size = kFigureScale * depth_;
+  Figure().SetScale({side == Facing::kLeft ? -size : size, size});
 }
 
 Node& SiteWorker::Figure() const { return skeleton_->Owner(); }

@@ -27,6 +27,9 @@ class SiteWorker : public GameComponent {
   void SetIsAutoWorker(bool automatic);
   // Stands still, and keeps its phase and its load.
   void StopWork();
+  // Draws the figure a little further back, smaller and dimmer for each rank behind the first, so
+  // that workers whose lanes lie close together read as separate people. The path stays as it is.
+  void StandInRank(int rank);
 
   // One frame's work. A worker has no frame of its own.
   void ManagerUpdate() {
@@ -82,6 +85,8 @@ class SiteWorker : public GameComponent {
   bool isAutoWorker_ = false;
   const RoleCard* roleData_ = nullptr;
   SkeletonOrderInView* skeleton_ = nullptr;
+  // The figure's scale against its own size: less than 1 for one that stands back.
+  float depth_ = 1;
   Slider* sldValue_ = nullptr;
   // The little jump with which an idle worker answers a tap.
   Tween* hop_ = nullptr;
