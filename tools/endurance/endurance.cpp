@@ -115,7 +115,8 @@ void Check(std::string_view what, double amount, std::vector<std::string>& fault
   if (!std::isfinite(amount) || amount < 0) faults.push_back(fmt::format("{} is {}", what, amount));
 }
 
-// A small deterministic source, so that a seed gives the same run wherever it is built.
+// Draws of its own rather than the standard distributions, whose results differ from one library to
+// the next.
 class Dice {
  public:
   explicit Dice(std::uint64_t seed) : engine_(seed) {}
