@@ -117,6 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   Load();
   CheckFigures(input);
+  fuzz::AskFigures();
   const Texts first = Save(keys);
 
   // What was saved must come back as it was.

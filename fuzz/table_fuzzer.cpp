@@ -1,5 +1,6 @@
 // A damaged table file: its first byte chooses the table, and the rest is the file. The game must
-// read it without a fault, and either find the tables unplayable or load the record on them.
+// read it without a fault, and either find the tables unplayable or load the record on them and
+// work out the figures of the current site.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -44,7 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   game.TheEngine().Assets().ReleaseUnused();
 
   DataModuleManger::Instance().RegisterDataModule();
-  if (AreTablesPlayable()) Playerinfo::Instance().Init();
+  if (AreTablesPlayable()) {
+    Playerinfo::Instance().Init();
+    fuzz::AskFigures();
+  }
   engine::TakeProblems();
   game.WriteAsset(path, game.ShortTable(table));
   return 0;

@@ -8,9 +8,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "data/local_model.h"
+#include "data/production_modules.h"
+#include "data/progress_modules.h"
+#include "economy/numerical_formula.h"
+#include "economy/video_level_up.h"
 #include "engine/core/log.h"
+#include "framework/game_tools.h"
+#include "production/actors/mining_area.h"
 
 namespace deepworks::fuzz {
 
@@ -20,6 +27,29 @@ void Fail(std::string_view what, std::string_view input) {
 }
 
 std::string AssetDir() { return ASSET_DIR; }
+
+void AskFigures() {
+  const MineDataItem* const site = GameTools::GetNowMine();
+  if (!site) return;
+  DrawVideoLevelUp(*site);
+  for (const ActorType type : kActorTypes) {
+    const Actor& actor = *site->GetActor(type);
+    const int last = actor.DataTemp()->MaxLevel;
+    std::vector<int> layers = {1};
+    if (const auto* diggers = dynamic_cast<const MiningArea*>(&actor)) {
+      layers.clear();
+      for (const Miner& miner : diggers->ListMiner()) layers.push_back(miner.Layer());
+    }
+    for (const int layer : layers) {
+      for (const int level : {1, last}) {
+        NumericalFormula::GetLevelUpSpend(type, layer, level);
+        NumericalFormula::GetAllWorkerAbility(type, layer, level, site->Data.ID);
+        NumericalFormula::GetWorkSpeed(type, layer, level, false);
+      }
+      NumericalFormula::GetMaxLevelUp(layer, type);
+    }
+  }
+}
 
 FuzzGame::FuzzGame() {
   // Only errors, which a damaged input is meant to cause, are worth their time.

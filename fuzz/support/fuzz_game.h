@@ -26,6 +26,11 @@ inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
 // The folder of the built assets.
 std::string AssetDir();
 
+// Asks the economy for what play reads of the loaded game at once: the offer of a video level-up,
+// and for each actor of the current site its first and last levels' price, ability and speed, and
+// how many levels its gold buys.
+void AskFigures();
+
 class FuzzGame {
  public:
   FuzzGame();
