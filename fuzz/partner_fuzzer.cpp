@@ -1,5 +1,6 @@
 // The partner's side of the bridge: its answers to the game's calls and the messages it sends. The
-// input is a script of requests for videos, messages, answers and frames. Nothing may fail, and a
+// input is a script of requests for videos, messages, answers, frames, and the ends of the video
+// button and of the partner's node. Nothing may fail, and a
 // video may pay out only for a position that the game has asked to show.
 #include <cstddef>
 #include <cstdint>
@@ -92,6 +93,14 @@ T& Make(fuzz::FuzzGame& game, std::string_view name) {
   return game.TheEngine().Root().AddChild(std::string(name)).template Add<T>();
 }
 
+// A video button as the screens have it: a caption, and a spinner shown while a video loads.
+Button& MakeButton(fuzz::FuzzGame& game) {
+  Node& node = game.TheEngine().Root().AddChild("btnVideo");
+  node.AddChild("lblFree");
+  node.AddChild("picLoad").SetActive(false);
+  return node.Add<Button>();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -106,19 +115,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Make<AdAdapterSDK>(game, "AdAdapterSDK");
   Make<SecondAdSDK>(game, "SecondAdSDK");
   auto& listener = Make<RewardListener>(game, "Listener");
-  Node& button_node = game.TheEngine().Root().AddChild("btnVideo");
-  button_node.AddChild("lblFree");
-  button_node.AddChild("picLoad").SetActive(false);
-  Button& button = button_node.Add<Button>();
+  Button* button = &MakeButton(game);
   game.Step();
 
   std::set<ADTrigger> asked;
   for (Script script(input); !script.Done();) {
-    switch (script.Byte() % 6) {
+    switch (script.Byte() % 8) {
       case 0: {
         const ADTrigger trigger{script.Byte() % kTriggers};
         asked.insert(trigger);
-        SDKManager::Instance->ShowRewardAd(trigger, button, script.Byte());
+        SDKManager::Instance->ShowRewardAd(trigger, *button, script.Byte());
         break;
       }
       case 1: {
@@ -138,6 +144,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 4:
         bridge.answers.emplace_back(script.Byte() % 2 ? std::optional<BridgeValue>()
                                                       : BridgeValue(BridgeObject{script.Byte()}));
+        break;
+      case 5:
+        // The screen of the button closes, and another opens.
+        button->Owner().Destroy();
+        button = &MakeButton(game);
+        break;
+      case 6:
+        RidorSdkUtil::GetInstance().Owner().Destroy();
         break;
       default:
         game.Step(1 + script.Byte() % 4);
