@@ -146,6 +146,20 @@ TEST_F(SqlitePreferenceFileTest, KeepsTheEarliestStartCopiesAndTheLatest) {
   EXPECT_FALSE(fs::exists(folder_.Path() / "preferences.kept-6.db"));
 }
 
+TEST_F(SqlitePreferenceFileTest, KeepsTheEarliestDamagedFilesAndTheLatest) {
+  constexpr int kStarts = SqlitePreferenceFile::kMostCopies + 2;
+  for (int start = 1; start <= kStarts; ++start) {
+    folder_.Write("preferences.db", fmt::format("damage {}", start));
+    Start();
+  }
+  for (int number = 1; number < SqlitePreferenceFile::kMostCopies; ++number) {
+    EXPECT_EQ(folder_.Read(fmt::format("preferences.damaged-{}.db", number)),
+              fmt::format("damage {}", number));
+  }
+  EXPECT_EQ(folder_.Read("preferences.damaged-5.db"), fmt::format("damage {}", kStarts));
+  EXPECT_FALSE(fs::exists(folder_.Path() / "preferences.damaged-6.db"));
+}
+
 TEST_F(SqlitePreferenceFileTest, LeavesOutAnEntryOfNoKnownKindAlone) {
   Start().Commit({{"gold", 1}});
   sqlite::Database(folder_.Path() / "preferences.db")

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data/progress_modules.h"
 #include "economy/game_manager.h"
 #include "engine/preferences.h"
 #include "framework/player_prefs_tools.h"
@@ -76,6 +77,39 @@ TEST_F(DamageTest, AnUnreadableEntryCostsOnlyItselfAndTheFileFromBeforeIsKept) {
   Quit();
   const driver::Driver kept({.devices = {.data_folder = before.Path()}});
   EXPECT_EQ(prefs::GetString(prefs::PlayerInfo_GoldByMain(1)), "lots");
+}
+
+TEST_F(DamageTest, ADamagedOrMissingFileGivesWayToTheCopyOfTheLastHealthyStart) {
+  namespace fs = std::filesystem;
+  using Harm = void (*)(const fs::path& file);
+  const std::pair<const char*, Harm> harms[] = {
+      {"damaged", [](const fs::path& file) { std::ofstream(file) << "This is no database."; }},
+      {"missing", [](const fs::path& file) { fs::remove(file); }},
+  };
+  Start({.sites = {{.layers = 3}}});
+  int kept = 0;
+  for (const auto& [name, harm] : harms) {
+    SCOPED_TRACE(name);
+    // Both are stored by a checkpoint, the first before the copy is taken and the second after.
+    Player().AddDiamond(10);
+    kept += 10;
+    Restart();
+    Player().AddDiamond(100);
+    Wait(1);
+    Quit();
+    const fs::path file = options.devices.data_folder / "preferences.db";
+    fs::remove(fs::path(file) += "-wal");
+    harm(file);
+
+    Start();
+    EXPECT_EQ(Player().Diamond(), kept);
+    EXPECT_EQ(GameTools::GetNowMine()->NowLayerCount(), 3);
+    // Only the damaged file is kept aside, and only it is an error.
+    const bool damaged = name == std::string_view("damaged");
+    EXPECT_TRUE(fs::exists(options.devices.data_folder / "preferences.damaged-1.db"));
+    EXPECT_FALSE(fs::exists(options.devices.data_folder / "preferences.damaged-2.db"));
+    EXPECT_EQ(Problems().size(), damaged ? 1u : 0u);
+  }
 }
 
 }  // namespace
