@@ -347,9 +347,12 @@ void Judge(int kill, const Expectation& expected, const Account& start, Figures&
 
 // What the next start must find after this process.
 void Learn(const Account& account, Expectation& expected) {
-  // A process killed before it read the file changed nothing, and the next start is judged as it
-  // would have been.
-  if (!account.loaded) return;
+  // A process killed before it read the file changed nothing: the next start must find what this
+  // one would have found.
+  if (!account.loaded) {
+    expected.playing.reset();
+    return;
+  }
   expected.moment = *account.loaded;
   expected.earlier.clear();
   for (const Commit& commit : account.commits) {
