@@ -1,7 +1,6 @@
 #include "production/scene/site_worker.h"
 
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 
 #include "data/fixed_ids.h"
