@@ -1,8 +1,8 @@
 // Damaged saved texts: each line of the input is one preference, whose first byte chooses the key
 // and whose rest is the text stored under it. The game loads them as every start does. Then gold,
-// every site's income and the multiple on it must be finite, and what the game saves must load
-// back as itself. (Gold may be negative: the purse refuses no amount, and stores and reads back
-// what it is given.)
+// every site's income, the multiple on it and the gold owed must be finite, no time away negative,
+// and what the game saves must load back as itself. (Gold may be negative: the purse refuses no
+// amount, and stores and reads back what it is given.)
 //
 // One process serves every input, and reads the tables once: of the modules only those of the
 // sites and continents read saved texts, so only they are built again for each input.
@@ -19,12 +19,16 @@
 #include "data/data_module_manager.h"
 #include "data/local_model.h"
 #include "data/progress_modules.h"
+#include "economy/game_manager.h"
 #include "economy/numerical_formula.h"
 #include "economy/player_info.h"
+#include "economy/quit_times.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/preferences.h"
+#include "framework/game_tools.h"
 #include "framework/player_prefs_tools.h"
+#include "screens/main/home/offline_income.h"
 #include "support/fuzz_game.h"
 
 namespace {
@@ -49,7 +53,11 @@ std::vector<std::string> TextKeys() {
                                    prefs::ListDailyRewardDay,
                                    prefs::SelectExploreListData,
                                    prefs::Application_Quit_Time,
-                                   prefs::GetMineOffLine(1, 1)};
+                                   prefs::GetMineOffLine(1, 1),
+                                   prefs::FirstLoaginTime,
+                                   "MineCaughtUp_1_",
+                                   "MineOfflineGold",
+                                   "OfflineOfferGold"};
   for (int continent = 1; continent <= kContinents; ++continent) {
     keys.push_back(prefs::PlayerInfo_GoldByMain(continent));
   }
@@ -96,6 +104,13 @@ void CheckFigures(std::string_view input) {
     }
   }
   if (!std::isfinite(player.AllMultiple())) fuzz::Fail("the multiple is not finite", input);
+  if (!std::isfinite(GameManager::MineOfflineGold()) || !std::isfinite(OfflineOffer())) {
+    fuzz::Fail("gold owed is not finite", input);
+  }
+  if (GameTools::GetOffLineTime() < 0 || GameTools::GetOffLineTime(1, 1) < 0 ||
+      QuitTimes::SecondsOwedByCountdowns(1, 1) < 0 || GameTools::GetFirstLoginTime(false) < 0) {
+    fuzz::Fail("a time away is negative", input);
+  }
 }
 
 }  // namespace
