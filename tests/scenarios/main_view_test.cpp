@@ -250,13 +250,14 @@ TEST_F(MainViewTest, ATallScreenShowsMoreAboveTheDeepestLayerAndNotBelowIt) {
   }
 }
 
-// On a tall screen, by the number of open layers.
-class TallRest : public MainViewTest, public testing::WithParamInterface<int> {};
+// The size of the screen and the number of open layers.
+class RestTest : public MainViewTest,
+                 public testing::WithParamInterface<std::pair<engine::PixelSize, int>> {};
 
-TEST_P(TallRest, LeavesNoneOfTheSurfacesButtonsUnderTheTopBar) {
-  options.devices.size = {1080, 2340};
+TEST_P(RestTest, LeavesNoneOfTheSurfacesButtonsUnderTheTopBar) {
+  options.devices.size = GetParam().first;
   // No manager moves the lift away from the top.
-  Start({.sites = {{.layers = GetParam()}}, .gold = 0});
+  Start({.sites = {{.layers = GetParam().second}}, .gold = 0});
   Wait(1);
   // The badges of the income multiple hang lowest; the picture is at the canvas's own scale.
   const float bar_bottom = Game().Describe("MainView/GroupTop/GroupGold/GroupMultiple").rect.max.y;
@@ -274,7 +275,16 @@ TEST_P(TallRest, LeavesNoneOfTheSurfacesButtonsUnderTheTopBar) {
   EXPECT_LT(panel_bottom, Game().Describe("MainView/GroupBottom").rect.min.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(ByLayers, TallRest, testing::Values(1, 2, 3, 4, 5, 6));
+// On a tall screen at every depth near the surface; on the planned one, where its rest stops a
+// short way above the ground line.
+INSTANTIATE_TEST_SUITE_P(BySizeAndLayers, RestTest,
+                         testing::Values(std::pair(engine::PixelSize{1080, 2340}, 1),
+                                         std::pair(engine::PixelSize{1080, 2340}, 2),
+                                         std::pair(engine::PixelSize{1080, 2340}, 3),
+                                         std::pair(engine::PixelSize{1080, 2340}, 4),
+                                         std::pair(engine::PixelSize{1080, 2340}, 5),
+                                         std::pair(engine::PixelSize{1080, 2340}, 6),
+                                         std::pair(engine::PixelSize{540, 960}, 3)));
 
 TEST_F(MainViewTest, TheArrowsWaitForTheShopAndOneCloseIsEnough) {
   Start({.sites = {{.layers = 3}}, .gold = 0});

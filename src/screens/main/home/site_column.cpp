@@ -43,6 +43,8 @@ constexpr float kSurfaceHidden = 1100;
 // How much of the ground that the planned view shows under the column a taller one may give up to
 // show the whole surface.
 constexpr float kMostLowered = 120;
+// How much further down than the planned rest the planned view may go to hide the surface.
+constexpr float kMostDeepened = 120;
 // From the top of the last row to the top of the locked layer's panel.
 constexpr float kLockedPanelDrop = 330;
 constexpr float kScrollSeconds = 0.5f;
@@ -89,7 +91,10 @@ void SiteColumn::RefreshMineItem() {
 float SiteColumn::Raised(float position) const {
   const float headroom = std::max(0.0F, content_->Parent()->Size().y - kPlannedViewport);
   const float raised = std::max(0.0F, position - headroom);
-  if (headroom == 0 || raised <= kSurfaceClear || raised >= kSurfaceHidden) return raised;
+  if (raised <= kSurfaceClear || raised >= kSurfaceHidden) return raised;
+  // The planned view has no ground to give up, but a view that stops just above the ground line
+  // goes on to it, so that no worker or button of the surface stands half under the top bar.
+  if (headroom == 0) return kSurfaceHidden - raised <= kMostDeepened ? kSurfaceHidden : raised;
   return raised - kSurfaceClear <= kMostLowered ? kSurfaceClear : kSurfaceHidden;
 }
 
