@@ -21,6 +21,8 @@ constexpr int kMinute = 60;
 constexpr int kHour = 60 * kMinute;
 constexpr int kDay = 24 * kHour;
 
+constexpr std::string_view kNoBreakSpace = "\u00A0";
+
 // "K" to "T" for the first four steps, then "aa", "ab" and so on.
 std::string Unit(int step) {
   const int pair = step - 1 - static_cast<int>(kNamedUnits.size());
@@ -50,9 +52,15 @@ Span TwoLargestUnits(int seconds) {
   return {.seconds = seconds};
 }
 
-// A number in a unit of time, as the language writes it: "5m", "5 min", "5分".
+// A number in a unit of time, as the language writes it: "5m", "5 min", "5分". A space within it
+// does not break, so that a line never ends between the number and its unit.
 std::string InUnit(int text_id, int count) {
-  return LanguageManager::Fill(text_id, std::to_string(count));
+  std::string text = LanguageManager::Fill(text_id, std::to_string(count));
+  for (std::size_t space = text.find(' '); space != std::string::npos;
+       space = text.find(' ', space + kNoBreakSpace.size())) {
+    text.replace(space, 1, kNoBreakSpace);
+  }
+  return text;
 }
 
 std::string Pair(int larger_id, int larger, int smaller_id, int smaller) {

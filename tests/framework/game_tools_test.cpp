@@ -72,8 +72,9 @@ TEST_F(Tools, CountdownsShowTheirTwoLargestUnits) {
     EXPECT_EQ(TimeToString(hour, minute, second, seconds), text);
     EXPECT_EQ(hour + ' ' + minute + ' ' + second, units);
   }
+  // A number keeps its unit on its line; the two units may part.
   LanguageManager::SetNowLanguage(LanguageType::French);
-  EXPECT_EQ(TimeToString(3660), "1 h 1 min");
+  EXPECT_EQ(TimeToString(3660), "1\u00A0h 1\u00A0min");
   LanguageManager::SetNowLanguage(LanguageType::Japanese);
   EXPECT_EQ(TimeToString(3660), "1時間1分");
   EXPECT_EQ(TimeToString(86'400 + 3600), "1日1時間");
