@@ -24,6 +24,12 @@ constexpr double kTickSeconds = 1;
 constexpr double kMapSeconds = 30;
 constexpr double kChestSeconds = 120;
 constexpr double kBottleneckSeconds = 10;
+constexpr double kCardSeconds = 1800;
+// A chest's cards come out one by one.
+constexpr double kRevealSeconds = 3.5;
+constexpr int kMostChests = 10;
+constexpr int kActors = 3;
+constexpr int kCardsPerActor = 10;
 constexpr double kSampleSeconds = 60;
 // Screens that open with a fade.
 constexpr double kFadeSeconds = 1;
@@ -31,7 +37,7 @@ constexpr double kFadeSeconds = 1;
 constexpr double kSaveSeconds = 180;
 constexpr int kVideosPerVisit = 4;
 // Prestige only when the next site is further off than this much income.
-constexpr double kPrestigeAfterSeconds = 3600;
+constexpr double kPrestigeAfterSeconds = 600;
 // The guide may point at one control this often in a row before the bot stops listening a while.
 constexpr int kMostSameGuided = 40;
 constexpr double kGuideQuietSeconds = 60;
@@ -133,6 +139,11 @@ void Player::Tick() {
     last_chests_ = now;
     DailyChests();
     WatchDouble();
+    OpenChests();
+  }
+  if (now - last_cards_ > kCardSeconds) {
+    last_cards_ = now;
+    bought = UseCards() || bought;
   }
   const double gold = screen_.Gold();
   const std::optional<double> saving = Saving();
@@ -475,6 +486,54 @@ bool Player::DailyChests() {
   while (screen_.Shown(kPopUp)) screen_.Press(kDismiss);
   screen_.Press(Close("DailyBoxView"));
   return took;
+}
+
+bool Player::OpenChests() {
+  if (!screen_.Press(kSide + "btnBox")) return false;
+  screen_.Game().Wait(kFadeSeconds);
+  const std::string chest = "OpenBoxView/GroupBottom/GroupBox/GroupBoxItem/btnBox";
+  int opened = 0;
+  for (; opened < kMostChests && screen_.Enabled(chest) && screen_.Press(chest); ++opened) {
+    screen_.Game().Wait(kRevealSeconds);
+    screen_.Press("OpenBoxView/GroupCard/btnCardClose");
+  }
+  screen_.Press("OpenBoxView/btnClose");
+  screen_.Game().Wait(kFadeSeconds);
+  // The cards screen follows a chest's cards.
+  if (screen_.Press("RoleCardView/btnClose")) screen_.Game().Wait(kFadeSeconds);
+  return opened > 0;
+}
+
+bool Player::UseCards() {
+  if (!deepworks::PlayerPrefsTools::GetBool(deepworks::PlayerPrefsTools::OnRoleCardUnlock)) {
+    return false;
+  }
+  if (!screen_.Press(kBar + "Right/btnMap")) return false;
+  screen_.Game().Wait(kFadeSeconds);
+  bool changed = false;
+  if (screen_.Press(kMap + "btnRoleCard")) {
+    screen_.Game().Wait(kFadeSeconds);
+    const std::string list = "RoleCardView/GroupInfo/GroupCard/CardList/";
+    const std::string start = "RoleCardView/GroupBottom/btnStart";
+    // For each actor in turn, the richest card that it holds: a higher number is a better card.
+    for (int actor = 0; actor < kActors; ++actor) {
+      for (int card = kCardsPerActor; card >= 1; --card) {
+        // A card that is not held shows a lock, and the one in use a mark.
+        const std::string face = list + fmt::format("RoleCardItem{}/", card);
+        if (!screen_.Shown(face + "btnSelect") || screen_.Shown(face + "picLock")) continue;
+        if (screen_.Shown(face + "picSelect")) break;
+        screen_.Press(face + "btnSelect");
+        if (screen_.Enabled(start)) changed = screen_.Press(start) || changed;
+        break;
+      }
+      screen_.Press("RoleCardView/btnCloseBottom");
+      screen_.Press("RoleCardView/GroupInfo/GroupButton/btnRight");
+    }
+    screen_.Press("RoleCardView/btnClose");
+  }
+  screen_.Press("MapView/GroupTop/btnClose");
+  screen_.Game().Wait(kFadeSeconds);
+  return changed;
 }
 
 bool Player::WatchDouble() {

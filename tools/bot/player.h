@@ -53,6 +53,10 @@ class Player {
   std::optional<double> NextPrice();
   bool DailyChests();
   bool WatchDouble();
+  // Opens the chests that are owned.
+  bool OpenChests();
+  // Puts each actor's best card to use.
+  bool UseCards();
   // Some level on the screen is within the gold.
   bool Affordable();
   // The price of the next big step (a layer, a site, a continent), if there is one soon.
@@ -69,6 +73,7 @@ class Player {
   std::optional<double> next_price_;
   double last_map_ = -1e9;
   double last_chests_ = -1e9;
+  double last_cards_ = -1e9;
   double last_bottleneck_look_ = -1e9;
   int bottleneck_ = 0;
   double guide_quiet_until_ = 0;
