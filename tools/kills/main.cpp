@@ -25,6 +25,7 @@
 #include "driver/saved_game.h"
 #include "kills/play.h"
 #include "kills/wal.h"
+#include "platform/storage/sqlite.h"
 
 namespace kills {
 namespace {
@@ -401,6 +402,21 @@ void Print(const Figures& figures, double seconds) {
   if (figures.faults.empty()) fmt::print("every restart loaded one moment of one game\n");
 }
 
+// A kill must not harm the copy that a damaged file would give way to. It is tried on a copy of its
+// own, since opening a database may write to it.
+std::optional<std::string> HarmToLastGoodCopy(const fs::path& folder, const fs::path& scratch) {
+  const fs::path copy = folder / "preferences.last-good.db";
+  if (!fs::exists(copy)) return "there is no last good copy";
+  fs::copy_file(copy, scratch, fs::copy_options::overwrite_existing);
+  try {
+    platform::sqlite::Database database(scratch);
+    database.Verify();
+  } catch (const std::exception& damage) {
+    return fmt::format("the last good copy is damaged: {}", damage.what());
+  }
+  return std::nullopt;
+}
+
 // A start leaves a torn commit in the log as it finds it, until the log is written again.
 bool NewlyTorn(const WalState& before, const WalState& after) {
   return after.Torn() && (after.salts != before.salts || after.commits != before.commits ||
@@ -440,6 +456,9 @@ int Run(int count, std::uint64_t seed, const std::string& game, const fs::path& 
     }
     if (!account.killed) {
       figures.faults.push_back(fmt::format("process {} {} before its kill", kill, account.ending));
+    }
+    if (const auto harm = HarmToLastGoodCopy(folder, work / "last-good-check.db")) {
+      figures.faults.push_back(fmt::format("after kill {}: {}", kill, *harm));
     }
     if (!figures.faults.empty()) {
       fs::copy_file(log, work / fmt::format("failed-{}.log", kill),
