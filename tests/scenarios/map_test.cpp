@@ -298,6 +298,15 @@ class MapOpeningTest : public MapTest, public testing::WithParamInterface<int> {
       EXPECT_GE(rect.min.y, top - 0.5f) << part;
       EXPECT_LE(rect.max.y, bottom + 0.5f) << part;
     }
+    // No continent's banner stands half under a bar.
+    for (int continent = 1; continent <= 3; ++continent) {
+      const Rect rect =
+          Game().Describe(OnMap(fmt::format("GroupMainland{}/picBanner", continent))).rect;
+      for (const float edge : {top, bottom}) {
+        EXPECT_FALSE(rect.min.y < edge - 0.5f && edge + 0.5f < rect.max.y)
+            << "continent " << continent << " spans " << rect.min.y << " to " << rect.max.y;
+      }
+    }
   }
 };
 
@@ -326,7 +335,7 @@ TEST_P(MapOpeningTest, ShowsTheCurrentSiteWhollyAtEveryZoom) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, MapOpeningTest, testing::Values(5, 1, 10, 15),
+INSTANTIATE_TEST_SUITE_P(, MapOpeningTest, testing::Values(5, 1, 3, 10, 15),
                          [](const auto& tested) { return fmt::format("Site{}", tested.param); });
 
 // The benchmark ChangeSite watches the heap over a long run.

@@ -1,7 +1,9 @@
 #include "screens/common/gesture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <optional>
 #include <vector>
 
@@ -37,14 +39,10 @@ void Gesture::Reveal(const Node& node) {
   KeepInBounds();
 }
 
-void Gesture::Reveal(const Node& node, std::span<const Node* const> whole) {
+void Gesture::Reveal(const Node& node, std::span<const Node* const> whole,
+                     std::span<const Node* const> apart) {
   Reveal(node);
-  std::optional<Rect> shown;
-  for (const Node* part : whole) {
-    if (!part->IsVisible()) continue;
-    const Rect rect = InParent(*part);
-    shown = shown ? Rect{glm::min(shown->min, rect.min), glm::max(shown->max, rect.max)} : rect;
-  }
+  std::optional<Rect> shown = InParent(whole);
   if (!shown) return;
   const Rect window = Window();
   // Along each axis, the way that brings its far edge in without pushing its near one out.
@@ -53,6 +51,45 @@ void Gesture::Reveal(const Node& node, std::span<const Node* const> whole) {
   const glm::bvec2 fits = glm::lessThanEqual(shown->Size(), window.Size());
   Owner().SetLocalPosition(Owner().LocalPosition() + Vec2(fits.x ? in.x : 0, fits.y ? in.y : 0));
   KeepInBounds();
+
+  for (const Node* part : apart) {
+    if (!part->IsVisible()) continue;
+    shown = InParent(whole);
+    const Rect rect = InParent(*part);
+    for (const float edge : {window.min.y, window.max.y}) {
+      if (rect.min.y >= edge || edge >= rect.max.y) continue;
+      std::array ways = {edge - rect.min.y, edge - rect.max.y};
+      if (std::abs(ways[1]) < std::abs(ways[0])) std::swap(ways[0], ways[1]);
+      for (const float way : ways) {
+        if (TryMove(way, shown)) break;
+      }
+      break;
+    }
+  }
+}
+
+std::optional<Rect> Gesture::InParent(std::span<const Node* const> nodes) const {
+  std::optional<Rect> shown;
+  for (const Node* part : nodes) {
+    if (!part->IsVisible()) continue;
+    const Rect rect = InParent(*part);
+    shown = shown ? Rect{glm::min(shown->min, rect.min), glm::max(shown->max, rect.max)} : rect;
+  }
+  return shown;
+}
+
+bool Gesture::TryMove(float way, const std::optional<Rect>& shown) {
+  const Rect window = Window();
+  if (shown && (shown->min.y + way < window.min.y || shown->max.y + way > window.max.y)) {
+    return false;
+  }
+  const Vec2 before = Owner().LocalPosition();
+  const Vec2 wanted = before + Vec2(0, way);
+  Owner().SetLocalPosition(wanted);
+  KeepInBounds();
+  if (glm::distance(Owner().LocalPosition(), wanted) < 0.5F) return true;
+  Owner().SetLocalPosition(before);
+  return false;
 }
 
 void Gesture::Load(NodeProperties& properties) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <span>
 
 #include "engine/scene/input.h"
@@ -19,8 +20,11 @@ class Gesture : public SwitchableGesture, public DragHandler, public Revealer {
   // Puts a node of the picture in the middle of the window, as far as the bounds allow.
   void Reveal(const Node& node) override;
   // The same, and then moves the picture by as little as it takes to show all of the shown nodes
-  // in `whole`, as far as they fit in the window.
-  void Reveal(const Node& node, std::span<const Node* const> whole);
+  // in `whole`, as far as they fit in the window. A shown node of `apart` that stands across the
+  // window's top or bottom edge is then moved the shorter way wholly in or out, where that keeps
+  // `whole` in the window.
+  void Reveal(const Node& node, std::span<const Node* const> whole,
+              std::span<const Node* const> apart = {});
 
  private:
   void Load(NodeProperties& properties) override;
@@ -41,6 +45,11 @@ class Gesture : public SwitchableGesture, public DragHandler, public Revealer {
   float LeastScale() const;
   Vec2 InParent(Vec2 world) const;
   Rect InParent(const Node& node) const;
+  // What the shown nodes cover together, in the parent's units.
+  std::optional<Rect> InParent(std::span<const Node* const> nodes) const;
+  // Moves the picture by `way` across, if the bounds let it go the whole way and `shown` stays in
+  // the window.
+  bool TryMove(float way, const std::optional<Rect>& shown);
 
   // Opaque bars along the top and the bottom of the parent, behind which the picture may end. The
   // bottom one counts while it is shown.

@@ -1,6 +1,7 @@
 // The sites and continents of the world map, and the buttons that lead away from it.
 #include "screens/main/map/map_view.h"
 
+#include <algorithm>
 #include <array>
 
 #include "data/data_module_manager.h"
@@ -51,9 +52,14 @@ void MapView::OnOpen(const ViewArgs& values) {
   ShowPanelButtons();
   OnGoldChange();
   const SiteSlot& here = sites_.at(GameTools::NowMineId() - 1);
+  // No continent's banner is left half under a bar.
+  std::array<const Node*, kMainlandSlots> banners{};
+  std::ranges::transform(mainlands_, banners.begin(),
+                         [](const MainlandSlot& slot) { return &slot.group.At("picBanner"); });
   gesture_->Reveal(here.focus,
                    std::array<const Node*, 3>{&here.picMineIcon, &here.btnMineGo.Owner(),
-                                              &here.picMineLight.At("picPin")});
+                                              &here.picMineLight.At("picPin")},
+                   banners);
 }
 
 void MapView::OnClose() {
