@@ -28,6 +28,7 @@ constexpr double kCardSeconds = 1800;
 // A chest's cards come out one by one.
 constexpr double kRevealSeconds = 3.5;
 constexpr int kMostChests = 10;
+constexpr int kMostShopChests = 4;
 constexpr int kActors = 3;
 constexpr int kCardsPerActor = 10;
 constexpr double kSampleSeconds = 60;
@@ -50,6 +51,7 @@ const std::string kSite = "MainView/Scroll View/Viewport/Content/";
 const std::string kSide = "MainView/GroupButton/Side/";
 const std::string kBar = "MainView/GroupBottom/";
 const std::string kMap = "MapView/GroupMap/Map/";
+const std::string kShop = "ShopView/Scroll View/Viewport/Content/";
 const std::string kPopUp = "WindownBoxView";
 const std::string kDismiss = kPopUp + "/picMask";
 const std::string kLift = kSite + "GroupTop/GroupElevator/";
@@ -143,6 +145,7 @@ void Player::Tick() {
   }
   if (now - last_cards_ > kCardSeconds) {
     last_cards_ = now;
+    bought = BuyChest() || bought;
     bought = UseCards() || bought;
   }
   const double gold = screen_.Gold();
@@ -502,6 +505,34 @@ bool Player::OpenChests() {
   // The cards screen follows a chest's cards.
   if (screen_.Press("RoleCardView/btnClose")) screen_.Game().Wait(kFadeSeconds);
   return opened > 0;
+}
+
+bool Player::BuyChest() {
+  const double diamonds = screen_.Diamonds();
+  if (!screen_.Press(kBar + "Left/btnShop")) return false;
+  screen_.Game().Wait(kFadeSeconds);
+  const std::string info = "ShopView/GroupBoxInfo/";
+  const std::string buy = info + "GroupInfo/GroupInfo/GroupHave4/btnBuy";
+  bool bought = false;
+  // The rarest chest that the diamonds pay for; the list runs from the commonest.
+  for (int chest = kMostShopChests - 1; chest >= 0 && !bought; --chest) {
+    const std::string item =
+        kShop + fmt::format("GroupBoxItem/GroupList/ShopBoxItem[{}]/btnBuy", chest);
+    if (!screen_.Shown(item) || !screen_.Press(item)) continue;
+    const auto price = screen_.Amount(buy + "/lblPrice");
+    if (price && *price <= diamonds && screen_.Enabled(buy)) {
+      bought = screen_.Press(buy);
+    } else {
+      screen_.Press(info + "picMask");
+    }
+  }
+  while (screen_.Shown(kPopUp) && screen_.Press(kDismiss)) {
+  }
+  // The cards screen follows a chest's cards.
+  screen_.Game().Wait(kFadeSeconds);
+  if (screen_.Press("RoleCardView/btnClose")) screen_.Game().Wait(kFadeSeconds);
+  if (screen_.Press("ShopView/btnClose")) screen_.Game().Wait(kFadeSeconds);
+  return bought;
 }
 
 bool Player::UseCards() {

@@ -55,6 +55,8 @@ class Player {
   bool WatchDouble();
   // Opens the chests that are owned.
   bool OpenChests();
+  // Buys the rarest chest in the shop that the diamonds pay for.
+  bool BuyChest();
   // Puts each actor's best card to use.
   bool UseCards();
   // Some level on the screen is within the gold.
