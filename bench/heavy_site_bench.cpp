@@ -2,14 +2,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <optional>
-#include <vector>
 
 #include "driver/driver.h"
 #include "driver/saved_game.h"
+#include "frame_times.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -52,18 +51,16 @@ class HeavySite {
 // Times a step and its drawing for each frame, with the view where `position_at(frame)` puts it.
 template <typename PositionAt>
 void TimeFrames(benchmark::State& state, HeavySite& site, PositionAt position_at) {
-  std::vector<double> milliseconds;
+  bench::FrameTimes frames;
+  frames.Start();
   for (auto _ : state) {
-    site.ScrollTo(position_at(static_cast<float>(milliseconds.size())));
+    site.ScrollTo(position_at(static_cast<float>(frames.Count())));
     const auto start = std::chrono::steady_clock::now();
     site.Game().Step();
     site.Game().GetEngine().Draw();
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    milliseconds.push_back(took.count());
+    frames.Add(std::chrono::steady_clock::now() - start);
   }
-  std::ranges::sort(milliseconds);
-  state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-  state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+  frames.Report(state, "frame");
   if (!site.Game().Problems().empty()) state.SkipWithError("the game recorded a problem");
 }
 

@@ -65,6 +65,8 @@ bool TakesTaps(driver::Driver& game) {
 void Launch(benchmark::State& state) {
   int frames = 0;
   double launch_ms = 0;
+  // Of all the process's threads, which the preparing child does not count in.
+  double cpu_ms = 0;
   for (auto _ : state) {
     const deepworks::test::TempFolder folder;
     const driver::Options options{.devices = {.data_folder = folder.Path()}};
@@ -84,8 +86,13 @@ void Launch(benchmark::State& state) {
       std::this_thread::sleep_until(pacer.NextStepDue());
     }
     launch_ms = (SinceProcessStart() - preparing).count();
+    timespec processor{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &processor);
+    cpu_ms =
+        static_cast<double>(processor.tv_sec) * 1e3 + static_cast<double>(processor.tv_nsec) * 1e-6;
   }
   state.counters["launch_ms"] = launch_ms;
+  state.counters["launch_cpu_ms"] = cpu_ms;
   state.counters["frames"] = frames;
 }
 BENCHMARK(Launch)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -70,22 +70,24 @@ void OpenStop(benchmark::State& state, const tour::Walk& walk, std::size_t index
     tour::Begin(walk, options, started);
     driver::Driver& game = *started;
     for (std::size_t before = 0; before < index; ++before) tour::Reach(game, walk.stops[before]);
-    const auto open = [&](driver::Driver::FrameTime took) { opening.Add(took); };
+    // Each timing starts from the frame before it, so that it needs no time of its own.
+    const auto time = [&game](FrameTimes& times) {
+      times.Start();
+      game.DrawEveryFrame([&times](driver::Driver::FrameTime took) { times.Add(took); });
+    };
     // The walk's first stop opens with the first frame after the loading screen.
     if (index > 0) {
       game.Step();
       game.GetEngine().Draw();
-    } else {
-      game.DrawEveryFrame(open);
-      game.Step();
     }
-    game.DrawEveryFrame(open);
+    time(opening);
+    if (index == 0) game.Step();
     tour::Reach(game, stop);
-    game.DrawEveryFrame([&](driver::Driver::FrameTime took) { still.Add(took); });
+    time(still);
     game.Wait(kStillSeconds);
     const std::string screen = stop.shows.substr(0, stop.shows.find('/'));
     if (const engine::Node* view = ScrollingView(game, screen)) {
-      game.DrawEveryFrame([&](driver::Driver::FrameTime took) { scrolling.Add(took); });
+      time(scrolling);
       Scroll(game, *view);
     }
     game.DrawEveryFrame({});
