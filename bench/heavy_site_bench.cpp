@@ -76,7 +76,7 @@ BENCHMARK(StepHeavySite)
     ->Arg(8)
     ->Arg(15)
     ->Arg(30)
-    ->Iterations(6000)
+    ->Iterations(30000)
     ->Unit(benchmark::kMicrosecond);
 
 void DrawHeavySiteStill(benchmark::State& state) {

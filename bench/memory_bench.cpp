@@ -1,8 +1,10 @@
-// The driver's memory after a tour of every screen and every site, and then over a day of play.
+// The driver's memory after a tour of every screen and every site, and then over a day of play
+// that follows a first day, in which the caches fill.
 // Run it alone, in a process of its own: scripts/bench --benchmark_filter=^Memory/
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -25,12 +27,11 @@ using deepworks::MapView;
 using deepworks::ViewManager;
 
 constexpr int kSites = 15;
-constexpr int kHours = 24;
+// A first day, in which the caches and the heap fill, and the day that is measured.
+constexpr int kHoursPerDay = 24;
 constexpr double kSecondsPerHour = 3600;
 // Enough for a site to load and its figures to set off, drawn.
 constexpr double kVisitSeconds = 3;
-// The first hour fills the caches; the trend is taken from the second on.
-constexpr int kWarmHours = 1;
 
 // The process's resident memory, and its peak, in MB.
 double StatusMegabytes(const std::string& field) {
@@ -102,20 +103,24 @@ void Memory(benchmark::State& state) {
 
     // Each hour the game runs undrawn, as behind a covered window, and then the player moves on to
     // another site.
-    std::vector<double> hourly;
-    for (int hour = 1; hour <= kHours; ++hour) {
-      game.DrawEveryFrame({});
-      game.Wait(kSecondsPerHour - kVisitSeconds);
-      game.DrawEveryFrame(DrawNothing);
-      Visit(game, hour % kSites + 1);
-      // What the driver keeps for its caller, who takes it.
-      game.Calls();
-      if (!game.Problems().empty()) state.SkipWithError("the game recorded a problem");
-      if (hour > kWarmHours) hourly.push_back(Resident());
+    std::vector<double> days[2];
+    for (std::vector<double>& hourly : days) {
+      for (int hour = 1; hour <= kHoursPerDay; ++hour) {
+        game.DrawEveryFrame({});
+        game.Wait(kSecondsPerHour - kVisitSeconds);
+        game.DrawEveryFrame(DrawNothing);
+        Visit(game, hour % kSites + 1);
+        // What the driver keeps for its caller, who takes it.
+        game.Calls();
+        if (!game.Problems().empty()) state.SkipWithError("the game recorded a problem");
+        hourly.push_back(Resident());
+      }
     }
-    state.counters["day_first_MB"] = hourly.front();
-    state.counters["day_last_MB"] = hourly.back();
-    state.counters["day_MB_per_hour"] = Slope(hourly);
+    state.counters["first_day_MB"] = std::ranges::max(days[0]);
+    state.counters["day_first_MB"] = days[1].front();
+    state.counters["day_last_MB"] = days[1].back();
+    state.counters["day_most_MB"] = std::ranges::max(days[1]);
+    state.counters["day_MB_per_hour"] = Slope(days[1]);
     state.counters["day_peak_MB"] = Peak();
   }
 }

@@ -27,14 +27,17 @@ Raster::Raster(PixelSize extent)
 
 Raster Raster::Painted(const Box& area, const std::function<void(cairo_t*)>& paint) {
   Raster raster(area.Size());
-  const Surface surface = SurfaceOver(raster, {.max = raster.size});
+  raster.Paint(area.min, paint);
+  return raster;
+}
+
+void Raster::Paint(glm::ivec2 corner, const std::function<void(cairo_t*)>& paint) {
+  const Surface surface = SurfaceOver(*this, {.max = size});
   const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
-  cairo_translate(cairo.get(), -area.min.x, -area.min.y);
+  cairo_translate(cairo.get(), -corner.x, -corner.y);
   paint(cairo.get());
   cairo_surface_flush(surface.get());
-  raster.opaque =
-      std::ranges::all_of(raster.pixels, [](std::uint32_t pixel) { return pixel >= kFullAlpha; });
-  return raster;
+  opaque = std::ranges::all_of(pixels, [](std::uint32_t pixel) { return pixel >= kFullAlpha; });
 }
 
 void Raster::Stretch(cairo_t* cairo, const Box& part, const Box& area) const {

@@ -46,6 +46,8 @@ struct Raster {
 
   // What `paint` draws within the area.
   static Raster Painted(const Box& area, const std::function<void(cairo_t*)>& paint);
+  // The same into this raster, which is as large as the area and clear.
+  void Paint(glm::ivec2 corner, const std::function<void(cairo_t*)>& paint);
 
   // Stretches a part of this raster over an area, without the pixels around that part.
   void Stretch(cairo_t* cairo, const Box& part, const Box& area) const;

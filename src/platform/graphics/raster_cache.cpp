@@ -109,7 +109,10 @@ std::shared_ptr<const Raster> RasterCache::Get(const Picture& picture, const Box
                 picture.sprite ? picture.sprite->size : Vec2(0),
                 picture.sprite ? picture.sprite->slice : engine::Insets()};
   if (const auto* const kept = rasters_.Find(key)) return *kept;
-  Promise promise{.picture = picture, .area = area, .raster = std::make_shared<Raster>()};
+  // Made here, so that the pixels come from this thread's heap, to which they return: the painting
+  // threads' heaps would keep what was freed there.
+  Promise promise{
+      .picture = picture, .area = area, .raster = std::make_shared<Raster>(area.Size())};
   if (picture.kind == Picture::Kind::kSliced) {
     promise.pattern = Get(*picture.sprite, SlicedPattern(picture));
   } else if (picture.kind == Picture::Kind::kTiled) {
@@ -183,7 +186,7 @@ RasterCache::Text RasterCache::Measure(const engine::TextBlock& block) {
 
 void RasterCache::Paint(const Promise& promise) {
   const Picture& picture = promise.picture;
-  *promise.raster = Raster::Painted(promise.area, [&](cairo_t* cairo) {
+  promise.raster->Paint(promise.area.min, [&](cairo_t* cairo) {
     const Box& bounds = picture.bounds;
     cairo_rectangle(cairo, bounds.min.x, bounds.min.y, bounds.Size().x, bounds.Size().y);
     cairo_clip(cairo);
