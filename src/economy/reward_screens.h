@@ -16,7 +16,9 @@ class ExploreData;
 struct RewardScreens {
   virtual ~RewardScreens() = default;
 
-  // Opens the reward pop-up. `on_close`, which may be empty, runs once when it is gone.
+  // Opens the reward pop-up. `on_close`, which may be empty, runs once when it is gone. It is
+  // taken by value, since the screen behind the port keeps it.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param)
   virtual void ShowWindow(const WindowInfo& /*info*/, std::function<void()> on_close) {
     if (on_close) on_close();
   }

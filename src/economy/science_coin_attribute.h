@@ -23,7 +23,7 @@ class BonusMap {
   }
   bool contains(Key key) const { return values_.contains(key); }
   void Set(Key key, float value) { values_[key] = value; }
-  void Add(Key key, float step) { Set(key, (*this)[key] + step); }
+  void Add(Key key, float amount) { Set(key, (*this)[key] + amount); }
 
   auto begin() const { return values_.begin(); }
   auto end() const { return values_.end(); }

@@ -47,7 +47,7 @@ class Scanner {
   std::string_view Take(std::size_t count) {
     const std::string_view taken = rest_.substr(0, count);
     rest_.remove_prefix(taken.size());
-    line_ += std::ranges::count(taken, '\n');
+    line_ += static_cast<int>(std::ranges::count(taken, '\n'));
     return taken;
   }
 

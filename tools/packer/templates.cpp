@@ -32,9 +32,10 @@ std::set<std::string> TemplateFiles(const std::vector<fs::path>& folders) {
 engine::Parameters SelfStanding(const engine::AssetFolder& folder, const std::string& file) {
   engine::Parameters parameters;
   const std::string text = folder.Read(file);
-  for (std::size_t open = text.find("${"); open != text.npos; open = text.find("${", open + 2)) {
+  for (std::size_t open = text.find("${"); open != std::string::npos;
+       open = text.find("${", open + 2)) {
     const std::size_t close = text.find('}', open);
-    if (close == text.npos) break;
+    if (close == std::string::npos) break;
     parameters[text.substr(open + 2, close - open - 2)] = text.substr(open, close + 1 - open);
   }
   return parameters;

@@ -106,7 +106,8 @@ std::string ConstantOf(std::string_view name) {
 std::vector<std::string> PlaceholdersOf(std::string_view text) {
   std::vector<std::string> marks = {"###", "XXX", "YYY", "ZZZ"};
   for (int digit = 0; digit <= 9; ++digit) marks.push_back(fmt::format("{{{}}}", digit));
-  std::erase_if(marks, [&](const std::string& mark) { return text.find(mark) == text.npos; });
+  std::erase_if(marks,
+                [&](const std::string& mark) { return text.find(mark) == std::string::npos; });
   return marks;
 }
 

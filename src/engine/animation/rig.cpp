@@ -1,5 +1,7 @@
 #include "engine/animation/rig.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/markup/expand.h"
@@ -105,9 +107,9 @@ std::vector<Rig::BonePose> Rig::Pose(const Animation* animation, float progress)
 std::string Rig::SpriteOf(const Part& part, const Parameters& skin) {
   std::string path = part.sprite;
   for (const auto& [name, value] : skin) {
-    if (!value.empty()) path = ReplaceAll(std::move(path), "{" + name + "}", value);
+    if (!value.empty()) path = ReplaceAll(std::move(path), fmt::format("{{{}}}", name), value);
   }
-  return path.find('{') == path.npos ? path : std::string();
+  return path.find('{') == std::string::npos ? path : std::string();
 }
 
 }  // namespace engine

@@ -30,7 +30,7 @@ void AssetStore::ReleaseUnused() {
 }
 
 std::string AssetStore::SpritePath(std::string_view name) const {
-  const bool bare = name.find('/') == name.npos;
+  const bool bare = name.find('/') == std::string_view::npos;
   return std::string(bare ? manifest_.Setting("sprites") : "").append(name);
 }
 

@@ -12,7 +12,7 @@ std::string TypeName(const std::type_info& type) {
       abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
   const std::string name = readable ? readable.get() : type.name();
   const size_t scope = name.rfind("::", name.find('<'));
-  return scope == name.npos ? name : name.substr(scope + 2);
+  return scope == std::string::npos ? name : name.substr(scope + 2);
 }
 
 }  // namespace engine

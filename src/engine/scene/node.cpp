@@ -137,7 +137,8 @@ void Node::ThrowMissing(const std::type_info& component) const {
 
 Node* Node::FindChild(std::string_view step) const {
   int twins_to_skip = 0;
-  if (const size_t bracket = step.rfind('['); bracket != step.npos && step.ends_with(']')) {
+  if (const size_t bracket = step.rfind('[');
+      bracket != std::string_view::npos && step.ends_with(']')) {
     twins_to_skip =
         ParseNumber<int>(step.substr(bracket + 1, step.size() - bracket - 2)).value_or(-1);
     step = step.substr(0, bracket);
@@ -184,7 +185,8 @@ void Node::Retire() {
 }
 
 void Node::Notify(void (Component::*call)()) {
-  for (size_t i = 0; i < components_.size(); ++i) {
+  // A call may add components, which are appended and reached; an iterator would go stale.
+  for (size_t i = 0; i < components_.size(); ++i) {  // NOLINT(modernize-loop-convert)
     Component& component = *components_[i];
     if (component.created_ && !component.IsExpired()) (component.*call)();
   }

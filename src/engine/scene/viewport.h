@@ -25,8 +25,8 @@ class Viewport {
 
  private:
   PixelSize window_;
-  float scale_;
-  Vec2 canvas_;
+  float scale_ = 1;
+  Vec2 canvas_{};
 };
 
 }  // namespace engine

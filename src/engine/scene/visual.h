@@ -88,7 +88,7 @@ class HitMap {
 
  private:
   struct Area {
-    const Visual* visual;
+    const Visual* visual = nullptr;
     PaintState state;
   };
 

@@ -50,7 +50,7 @@ Vec2 ScrollView::PositionCentering(const Node& node) const {
 void ScrollView::Load(NodeProperties& properties) {
   static constexpr Choice<Vec2> kAxes[] = {{"vertical", {0, 1}}, {"horizontal", {1, 0}}};
   if (!properties.Read("content", content_)) content_ = Owner().Find("Viewport/Content");
-  if (!content_) properties.Fail("needs \"content\" or a child \"Viewport/Content\"");
+  if (!content_) properties.Fail(R"(needs "content" or a child "Viewport/Content")");
   properties.Read("direction", axis_, kAxes);
   properties.Read("elastic", elastic_);
   // A drag may start anywhere in the view.

@@ -23,13 +23,13 @@ void LanguageText::Load(NodeProperties& properties) {
 }
 
 void LanguageText::ShowText() const {
-  if (Label* text = Owner().Get<Label>()) text->SetText(LanguageManager::ToString(languageId));
+  if (auto* text = Owner().Get<Label>()) text->SetText(LanguageManager::ToString(languageId));
 }
 
 void ChangeFontTool::Load(NodeProperties& properties) { properties.Read("best-fit", isbEestFit); }
 
 void ChangeFontTool::OnFirstFrame() {
-  Label* text = Owner().Get<Label>();
+  auto* text = Owner().Get<Label>();
   if (!text) return;
   if (AssetRef<Font> font = LanguageManager::NowFont()) text->SetFont(std::move(font));
   const Label::SizeRange range{text->FontSize() - kBestFitRange, text->FontSize()};

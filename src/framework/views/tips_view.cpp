@@ -49,7 +49,7 @@ void TipsView::Show(std::string text) {
 
 void TipsView::OnCreate() {
   lblText_ = &Owner().First<Label>();
-  Layer& canvas = Owner().At<Layer>();
+  auto& canvas = Owner().At<Layer>();
   canvas.SetTier(tier::kToast);
   canvas.SetSortingOrder(kToastOrder);
   canvas.SetCamera(Camera::Main());

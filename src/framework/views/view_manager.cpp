@@ -79,7 +79,7 @@ ViewBase& ViewManager::Create(const std::string& key) {
   Node& node = CreateOverlay(key);
   // A copy without its screen could never be closed.
   if (!node.Get<ViewBase>()) node.Destroy();
-  ViewBase& view = node.At<ViewBase>();
+  auto& view = node.At<ViewBase>();
   dicView_[key] = &view;
   listView_.emplace_back(&view);
   return view;

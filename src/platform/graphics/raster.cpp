@@ -14,7 +14,8 @@ using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
 constexpr std::uint32_t kFullAlpha = 0xff000000;
 
 Surface SurfaceOver(const Raster& raster, const Box& part) {
-  std::uint32_t* const first = raster.Data() + part.min.y * raster.size.x + part.min.x;
+  std::uint32_t* const first =
+      raster.Data() + std::ptrdiff_t{part.min.y} * raster.size.x + part.min.x;
   return Surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(first),
                                                      CAIRO_FORMAT_ARGB32, part.Size().x,
                                                      part.Size().y, raster.RowBytes()));

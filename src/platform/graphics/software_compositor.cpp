@@ -88,7 +88,7 @@ Ints Mix(Ints from, Ints to, Shorts shares) {
 // Mixes each of four pixels with its neighbour on the right.
 inline Ints MixAcross(const std::uint32_t* pixels, Ints index, Shorts shares) {
   const auto pair = [&](int lane) {
-    std::uint64_t both;
+    std::uint64_t both = 0;
     std::memcpy(&both, pixels + index[lane], sizeof both);
     return both;
   };
@@ -121,7 +121,7 @@ void SampleLine(const Raster& raster, Vec2 start, Vec2 step, int count, std::uin
 // The steps, from the first to before the second, at which `start + step * n` is within the rect.
 glm::ivec2 StepsWithin(const Rect& rect, Vec2 start, Vec2 step, int count) {
   float from = 0;
-  float to = static_cast<float>(count);
+  auto to = static_cast<float>(count);
   for (int axis = 0; axis < 2; ++axis) {
     if (step[axis] == 0) {
       if (start[axis] < rect.min[axis] || start[axis] >= rect.max[axis]) return {0, 0};
@@ -142,10 +142,11 @@ Source Turned(const Piece& piece, std::uint32_t* scratch) {
   const Vec2 step(to_raster[0]);
   std::fill_n(scratch, piece.box.Area(), 0);
   for (int row = 0; row < size.y; ++row) {
-    const Vec2 start = engine::Apply(to_raster, Vec2(piece.box.min) + Vec2(0.5f, row + 0.5f));
+    const Vec2 start =
+        engine::Apply(to_raster, Vec2(piece.box.min) + Vec2(0.5f, static_cast<float>(row) + 0.5f));
     const glm::ivec2 span = StepsWithin(piece.source, start, step, size.x);
     if (span[0] == span[1]) continue;
-    std::uint32_t* const out = scratch + row * size.x;
+    std::uint32_t* const out = scratch + std::ptrdiff_t{row} * size.x;
     SampleLine(*piece.raster, start + step * static_cast<float>(span[0]), step, span[1] - span[0],
                out + span[0]);
     std::fill_n(out + span[1], kLanes, 0);

@@ -111,7 +111,8 @@ std::string StandInBridge::Describe(const BridgeValue& value) const {
   const auto* object = std::get_if<BridgeObject>(&value);
   if (!object || !event_values_.contains(object->id)) return "null";
   std::vector<std::string> entries;
-  for (const auto& [key, text] : event_values_.at(object->id)) entries.push_back(key + '=' + text);
+  for (const auto& [key, text] : event_values_.at(object->id))
+    entries.push_back(fmt::format("{}={}", key, text));
   return fmt::format("{{{}}}", fmt::join(entries, ", "));
 }
 

@@ -172,11 +172,11 @@ Routine MineItem::AddWorker(int count) {
     // One that was told to work before it had a lane must still get one.
     if (digger.IsWorker() && digger.IsPlaced()) continue;
     // Each walks its own lane, the whole way from the start to its own spot at the face.
-    const int nowAddPos = index * listWorker_.kLaneGap;
+    const int nowAddPos = index * Crew<WorkerItem>::kLaneGap;
     const Vec2 aside(nowAddPos, 0);
     digger.SetData(*miner_, startPoint_->LocalPosition() + aside,
                    minePoint_->LocalPosition() + aside, nowAddPos);
-    co_await listWorker_.Interval();
+    co_await Crew<WorkerItem>::Interval();
     digger.SetIsAutoWorker(miner_->NowWorkAdmin() != nullptr);
   }
 }

@@ -127,7 +127,8 @@ void Gesture::FollowFingers() {
     isTrue_ = true;
     LetGoOfButtons(Owner());
   }
-  std::vector<Vec2> from, to;
+  std::vector<Vec2> from;
+  std::vector<Vec2> to;
   for (const Touch& touch : Engine::Current().GetInput().Touches()) {
     const auto finger = fingers_.find(touch.finger);
     if (finger == fingers_.end()) continue;

@@ -26,7 +26,7 @@ constexpr auto kRankFrames = MapOf<AdminLevel, std::string_view>({
 
 std::string SkillText(const AdministratorsDataItem& manager) {
   const bool is_percentage = manager.SkillType == SkillType::LevelUpCost;
-  const float value = manager.GetSkillValue() * (is_percentage ? 100 : 1);
+  const float value = manager.GetSkillValue() * (is_percentage ? 100.0f : 1.0f);
   return ReplaceAll(LanguageManager::ToString(manager.Data.SkillDes), "###",
                     fmt::format("{:.7g}", value));
 }

@@ -62,7 +62,7 @@ class MapView : public ViewBase {
   void RefeshGold();
   void RefreshCollect();
   void ShowPanelButtons();
-  void OnSaveData_Bool(std::string key);
+  void OnSaveData_Bool(const std::string& key);
   void OnBtnResetClick();
   void OnBtnCollectClick();
   void OnBtnMaskClick();

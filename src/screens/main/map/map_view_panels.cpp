@@ -100,7 +100,7 @@ void MapView::ShowPanelButtons() {
   Child("GroupBottom").SetActive(shown);
 }
 
-void MapView::OnSaveData_Bool(std::string key) {
+void MapView::OnSaveData_Bool(const std::string& key) {
   if (key == GuideGameState::UnlockSecondMiner) ShowPanelButtons();
 }
 

@@ -46,7 +46,7 @@ void GroupOpenCardItem::RefreshItem(const RoleCard& card, int addNum, int index)
 void GroupOpenCardItem::InitView() { twnPos_ = &Owner().At<UITweener>(); }
 
 Routine GroupOpenCardItem::TurnOver(GradeType grade) {
-  Animator& animator = Owner().At<Animator>();
+  auto& animator = Owner().At<Animator>();
   Child<Image>("Light/picGlow")->SetColor(GameConfigs::DicGradeColor[grade]);
   animator.SetBool("IsFaceUp", false);
   Child("picBack").SetActive(true);

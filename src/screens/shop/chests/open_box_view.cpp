@@ -60,7 +60,7 @@ ChestCards DrawnCards(const BoxItemDataItem& chest) {
 // A collection that was closed may have lost its place among the screens, so it is opened anew.
 void ReturnToCollection() {
   ViewManager& views = ViewManager::Instance();
-  RoleCardView* const cards = views.GetView<RoleCardView>();
+  auto* const cards = views.GetView<RoleCardView>();
   if (cards && cards->IsOpen()) {
     cards->Reopen(cards->ShownActor());
   } else {
