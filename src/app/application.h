@@ -24,6 +24,8 @@ class Application {
   // std::runtime_error when the assets or the scene are not there.
   Application(const Devices& devices, const ApplicationOptions& options);
   // Quits as the window's close button does, unless that has happened.
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
   ~Application();
 
   Engine& GetEngine() { return process_.GetEngine(); }

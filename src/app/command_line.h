@@ -25,6 +25,8 @@ struct Launch {
 class CommandLine {
  public:
   CommandLine(std::string program, std::string description);
+  CommandLine(const CommandLine&) = delete;
+  CommandLine& operator=(const CommandLine&) = delete;
   ~CommandLine();
 
   // For adding options.

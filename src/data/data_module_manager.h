@@ -15,6 +15,8 @@ namespace deepworks {
 class DataModuleManger : public Singletons<DataModuleManger> {
  public:
   DataModuleManger();
+  DataModuleManger(const DataModuleManger&) = delete;
+  DataModuleManger& operator=(const DataModuleManger&) = delete;
   ~DataModuleManger();
 
   // Reads every table anew and rebuilds every module.

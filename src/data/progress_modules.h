@@ -26,6 +26,8 @@ class MineDataItem : public DataItemBase<Mine_Item> {
  public:
   MineDataItem(const Mine_Item& row, std::string_view saved);
   MineDataItem(MineDataItem&&) noexcept;
+  MineDataItem(const MineDataItem&) = delete;
+  MineDataItem& operator=(const MineDataItem&) = delete;
   ~MineDataItem();
 
   // The analytics hear of an unlock beyond the furthest site so far.

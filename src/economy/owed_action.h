@@ -20,6 +20,9 @@ class OwedAction {
   explicit OwedAction(std::function<void()> action);
   OwedAction(OwedAction&&) = default;
   OwedAction& operator=(OwedAction&&) = default;
+  OwedAction(const OwedAction&) = delete;
+  OwedAction& operator=(const OwedAction&) = delete;
+  ~OwedAction() = default;
 
   bool IsOwed() const { return action_ && *action_; }
   // Runs the action, unless it has run. The action may replace or destroy this object.

@@ -35,6 +35,8 @@ class Engine {
 
   // Throws when the asset folder is unusable.
   Engine(const Devices& devices, EngineOptions options);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
   ~Engine();
 
   const Devices& Device() const { return devices_; }

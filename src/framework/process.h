@@ -11,6 +11,8 @@ class Process {
  public:
   Process(const Devices& devices, EngineOptions options) : engine_(devices, std::move(options)) {}
   // Destroys the nodes, then the singletons, the youngest first, then the engine. It saves nothing.
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
   ~Process();
 
   Engine& GetEngine() { return engine_; }

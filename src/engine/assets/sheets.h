@@ -18,6 +18,8 @@ class Manifest;
 class Sheets {
  public:
   Sheets(const AssetFolder& folder, const Manifest& manifest);
+  Sheets(const Sheets&) = delete;
+  Sheets& operator=(const Sheets&) = delete;
   ~Sheets();
 
   // The first of the files that the pattern stands for with that symbol, or the empty text.

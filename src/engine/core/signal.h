@@ -8,8 +8,9 @@
 
 namespace engine {
 
-// A registration that ends when this object does.
-class [[nodiscard]] Subscription {
+// A registration that ends when this object does. Its assignment takes the other by value, and so
+// serves for moves.
+class [[nodiscard]] Subscription {  // NOLINT(cppcoreguidelines-special-member-functions)
  public:
   Subscription() = default;
   explicit Subscription(std::function<void()> cancel) : cancel_(std::move(cancel)) {}
@@ -18,6 +19,7 @@ class [[nodiscard]] Subscription {
     std::swap(cancel_, other.cancel_);
     return *this;
   }
+  Subscription(const Subscription&) = delete;
   ~Subscription() {
     if (cancel_) cancel_();
   }

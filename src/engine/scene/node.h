@@ -50,6 +50,8 @@ struct Placement {
 class Node final : public Tracked {
  public:
   Node(World& world, std::string name);
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
   ~Node();
 
   const std::string& Name() const { return name_; }

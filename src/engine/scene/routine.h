@@ -38,6 +38,8 @@ class [[nodiscard]] Routine {
   using Frame = std::coroutine_handle<promise_type>;
 
   Routine(Routine&& other) noexcept : frame_(std::exchange(other.frame_, nullptr)) {}
+  Routine(const Routine&) = delete;
+  Routine& operator=(const Routine&) = delete;
   ~Routine() {
     if (frame_) frame_.destroy();
   }

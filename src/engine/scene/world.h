@@ -14,6 +14,8 @@ namespace engine {
 class World {
  public:
   World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
   ~World();
 
   // The parent of the top-level nodes. It is the size of the canvas, with the origin in its middle.

@@ -55,6 +55,8 @@ void SetSlotHeld(int slot, bool held) {
 class QuietAlsa {
  public:
   QuietAlsa() { SetHandler(Ignore); }
+  QuietAlsa(const QuietAlsa&) = delete;
+  QuietAlsa& operator=(const QuietAlsa&) = delete;
   ~QuietAlsa() { SetHandler(nullptr); }
 
  private:
@@ -76,6 +78,8 @@ class MixerAudio final : public engine::Audio {
  public:
   MixerAudio() { Mix_AllocateChannels(kChannels); }
 
+  MixerAudio(const MixerAudio&) = delete;
+  MixerAudio& operator=(const MixerAudio&) = delete;
   ~MixerAudio() override {
     music_.reset();
     effects_.clear();
@@ -108,6 +112,8 @@ class MixerAudio final : public engine::Audio {
       audio_.owners_[slot_] = this;
       ApplyHold();
     }
+    Voice(const Voice&) = delete;
+    Voice& operator=(const Voice&) = delete;
     ~Voice() override {
       if (OwnsSlot()) audio_.Release(slot_);
     }

@@ -47,6 +47,8 @@ class Transfer {
     curl_multi_add_handle(multi_.get(), easy_.get());
   }
 
+  Transfer(const Transfer&) = delete;
+  Transfer& operator=(const Transfer&) = delete;
   ~Transfer() { curl_multi_remove_handle(multi_.get(), easy_.get()); }
 
   HttpReply Run(const std::stop_token& stop) {
@@ -120,6 +122,8 @@ HttpReply Fetch(std::string url, const HttpOptions& options, const std::stop_tok
 class CurlHttp::Request final : public engine::HttpRequest {
  public:
   explicit Request(Job job) : job_(std::move(job)) {}
+  Request(const Request&) = delete;
+  Request& operator=(const Request&) = delete;
   ~Request() override { job_.stop.request_stop(); }
 
   std::optional<HttpReply> Poll() override {

@@ -25,6 +25,8 @@ class CurlHttp final : public engine::Http {
  public:
   explicit CurlHttp(HttpOptions options = {});
   // Abandons the requests under way.
+  CurlHttp(const CurlHttp&) = delete;
+  CurlHttp& operator=(const CurlHttp&) = delete;
   ~CurlHttp() override;
 
   std::unique_ptr<engine::HttpRequest> Get(const std::string& url) override;

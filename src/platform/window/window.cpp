@@ -32,6 +32,8 @@ constexpr PixelSize kIconSize{128, 128};
 class CloseSignals {
  public:
   CloseSignals() { raised = false; }
+  CloseSignals(const CloseSignals&) = delete;
+  CloseSignals& operator=(const CloseSignals&) = delete;
   ~CloseSignals() {
     std::signal(SIGINT, on_interrupt_);
     std::signal(SIGTERM, on_terminate_);
@@ -54,6 +56,8 @@ struct Video {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(SDL_GetError());
   }
+  Video(const Video&) = delete;
+  Video& operator=(const Video&) = delete;
   ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 

@@ -14,6 +14,8 @@ class Window {
   // Without a size it is as tall as suits the display. Throws when no window can be opened. While
   // it exists, SIGINT and SIGTERM do not end the process but ask for the window to be closed.
   explicit Window(const std::string& title, std::optional<engine::PixelSize> size = {});
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
   ~Window();
 
   engine::Graphics& Screen();

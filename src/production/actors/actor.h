@@ -21,6 +21,8 @@ class Actor {
  public:
   static constexpr std::size_t kMaxAdmins = 100;
 
+  Actor(const Actor&) = delete;
+  Actor& operator=(const Actor&) = delete;
   virtual ~Actor();
 
   // The level of the lift or the storehouse; the diggers have one for each layer instead. Setting
