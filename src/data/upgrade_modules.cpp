@@ -49,11 +49,12 @@ AdministratorsDataItem::AdministratorsDataItem(const Administrators_Item& row)
       ActorType{row.ActorType} {}
 
 int AdministratorsDataItem::SkillTime() const {
-  return WholeSeconds(Data.SkillTime * Bonuses().DicAdmiSkillTime[ActorType]);
+  return WholeSeconds(static_cast<float>(Data.SkillTime) * Bonuses().DicAdmiSkillTime[ActorType]);
 }
 
 int AdministratorsDataItem::SkillCD() const {
-  return WholeSeconds(Data.SkillCD * (Bonuses().DicAdmiCDTime[ActorType] - kCooldownRebate));
+  return WholeSeconds(static_cast<float>(Data.SkillCD) *
+                      (Bonuses().DicAdmiCDTime[ActorType] - kCooldownRebate));
 }
 
 float AdministratorsDataItem::GetSkillValue() const {

@@ -40,9 +40,9 @@ void PlaySoundManager::PlayMusic(std::string_view name, int mainland) {
   Sound_->Play();
 }
 
-AudioSource* PlaySoundManager::PlayAudio(AssetRef<AudioClip> clip) {
+AudioSource* PlaySoundManager::PlayAudio(const AssetRef<AudioClip>& clip) {
   if (!isSound_ || !clip) return nullptr;
-  AudioSource& source = Owner().Add<AudioSource>();
+  auto& source = Owner().Add<AudioSource>();
   source.SetClip(clip);
   source.SetVolume(volume_);
   source.Play();

@@ -27,7 +27,7 @@ class PlaySoundManager : public Component {
 
   // Plays the clip once, on a source of its own that goes when the clip ends. Null while sounds
   // are off, and without a clip.
-  AudioSource* PlayAudio(AssetRef<AudioClip> clip);
+  AudioSource* PlayAudio(const AssetRef<AudioClip>& clip);
   AudioSource* PlayAudio(std::string_view name, int mainland);
   static AssetRef<AudioClip> GetClip(std::string_view name, int mainland);
   static void DestroyAudio(AudioSource& source) { source.Destroy(); }

@@ -42,7 +42,7 @@ class DataModules : public test::Stage {
   static DataModuleManger& Registry() { return DataModuleManger::Instance(); }
 
   LocalModelManager tables{[this](const std::string& path) {
-    const auto file = std::make_shared<Bytes>();
+    auto file = std::make_shared<Bytes>();
     file->data = files_.at(path);
     return file;
   }};
@@ -116,7 +116,7 @@ TEST_F(DataModules, ManagersAreSearchedActorByActor) {
   EXPECT_EQ(admins.GetDataByID(2, ActorType::MiningArea), &admins.listData[1]);
   EXPECT_EQ(admins.GetDataByID(2, ActorType::ElevatorWorker), nullptr);
   EXPECT_THAT(admins.GetDataByGrade(ActorType::WarehouseWorker, AdminLevel::Senior),
-              ElementsAre(&admins.listData[0]));
+              ElementsAre(admins.listData.data()));
 }
 
 TEST_F(DataModules, PricesFollowTheContinentAndResearch) {
@@ -264,7 +264,7 @@ TEST_F(DataModules, ExpeditionsAreDrawnByTheWeightOfTheirGrade) {
   EXPECT_THAT(drawn, ElementsAre(Pair(2, about(3000)), Pair(3, about(2000)), Pair(4, about(3000))));
 
   EXPECT_EQ(trips.GetDataByID(0), nullptr);
-  EXPECT_THAT(trips.GetGuideList(), ElementsAre(&trips.listData[0]));
+  EXPECT_THAT(trips.GetGuideList(), ElementsAre(trips.listData.data()));
   EXPECT_NE(trips.GetDataByID(3)->GetRewardWeightByItemType(0), nullptr);
   EXPECT_EQ(trips.GetDataByID(3)->GetRewardWeightByItemType(1), nullptr);
 }
@@ -277,7 +277,7 @@ TEST_F(DataModules, NothingIsDrawnFromNothing) {
 
   SetTable<BoxItemResult_Item>({{.ID = 1, .BoxType = 1}});
   const BoxItemResultDataModule results(tables);
-  EXPECT_EQ(results.GetRangeData(GradeType::Rare), &results.listData[0]);
+  EXPECT_EQ(results.GetRangeData(GradeType::Rare), results.listData.data());
   EXPECT_EQ(results.GetRangeData(GradeType::Epic), nullptr);
   EXPECT_FALSE(results.GetGuideBox());
 }
@@ -343,7 +343,8 @@ std::string Damage(std::string bytes, Random& random) {
   constexpr std::string_view kTelling("\0\x7F\x80\xFF,;|-9e", 10);
   for (int changes = random.Int(1, 8); changes > 0; --changes) {
     const int at = random.Int(0, changes % 2 ? size : std::min(size, 64));
-    bytes[at] = random.Int(0, 2) ? kTelling[random.Int(0, kTelling.size())] : random.Int(0, 256);
+    bytes[at] = random.Int(0, 2) ? kTelling[random.Int(0, kTelling.size())]
+                                 : static_cast<char>(random.Int(0, 256));
   }
   return bytes;
 }

@@ -34,7 +34,8 @@ class Progress : public test::Sites {
   // A digit for each site: 0 locked, 1 unlocked, 2 current.
   static std::string Flags() {
     std::string flags;
-    for (const MineDataItem& site : Mines().listData) flags += '0' + site.IsUnlock() + site.IsNow();
+    for (const MineDataItem& site : Mines().listData)
+      flags += static_cast<char>('0' + site.IsUnlock() + site.IsNow());
     return flags;
   }
 };

@@ -52,7 +52,7 @@ class LocalModelTest : public testing::Test {
   TableLoader Serve(const std::string& bytes) {
     return [this, bytes](const std::string&) {
       ++loads;
-      const auto file = std::make_shared<engine::Bytes>();
+      auto file = std::make_shared<engine::Bytes>();
       file->data = bytes;
       return file;
     };
@@ -104,7 +104,7 @@ TEST_F(LocalModelTest, AMissingOrEmptyFileIsAnErrorAndAnEmptyTable) {
 
 TEST_F(LocalModelTest, AKeyGivesItsLastRowAndATableIsReadOnce) {
   LocalModelManager tables(Serve("\0\0\0\2"s + first + second));
-  const Item_ItemModel& model = tables.GetModelInstance<Item_ItemModel>();
+  const auto& model = tables.GetModelInstance<Item_ItemModel>();
   EXPECT_EQ(&tables.GetModelInstance<Item_ItemModel>(), &model);
   EXPECT_EQ(loads, 1);
   EXPECT_EQ(model.GetElementById(7), &model.GetAllElements()[1]);

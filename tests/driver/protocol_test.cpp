@@ -93,7 +93,8 @@ TEST_F(ProtocolTest, PlaysAndDescribesTheGame) {
 }
 
 TEST_F(ProtocolTest, TheSameSeedAndInputGiveTheSamePicture) {
-  const test::TempFolder first, second;
+  const test::TempFolder first;
+  const test::TempFolder second;
   for (const auto* folder : {&first, &second}) {
     test::RunProgram("deepworks-drive",
                      {"--data-dir", folder->Path(), "--seed", "7", "--size", "300x600"},

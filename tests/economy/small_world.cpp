@@ -79,7 +79,14 @@ std::vector<RoleCardLevel_Item> CardLevels() {
     int level = 0;
     for (const int count : {0, 2, 3, 5, 4}) {
       const int skill = id == 10 ? 0 : 3;
-      rows.push_back({{}, id, level, count, skill, 1.f + level, where, id == 7 ? 1.5f : 1.25f});
+      rows.push_back({{},
+                      id,
+                      level,
+                      count,
+                      skill,
+                      1.f + static_cast<float>(level),
+                      where,
+                      id == 7 ? 1.5f : 1.25f});
       ++level;
     }
   }

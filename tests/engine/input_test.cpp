@@ -90,7 +90,8 @@ struct ScrollTest : InputTest {
 
   void DragBy(float distance, int frames) {
     Finger(kDown, {0, 0});
-    for (int i = 1; i <= frames; ++i) Finger(kMove, {0, distance * i / frames});
+    for (int i = 1; i <= frames; ++i)
+      Finger(kMove, {0, distance * static_cast<float>(i) / static_cast<float>(frames)});
   }
 
   ScrollView& view = BuildButtons(R"(<scroll size="600 1000">

@@ -46,7 +46,7 @@ struct WorldTest : deepworks::test::Stage {
   }
 
   Probe& StartedProbe(Node& parent, std::string name) {
-    Probe& probe = parent.AddChild(std::move(name)).Add<Probe>();
+    auto& probe = parent.AddChild(std::move(name)).Add<Probe>();
     Step();
     calls.clear();
     return probe;

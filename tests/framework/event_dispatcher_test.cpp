@@ -27,7 +27,7 @@ struct Ear : GameComponent {
 };
 
 struct EventDispatcherTest : test::Stage {
-  Ear& NewEar(std::string name) { return Root().AddChild(name).Add<Ear>(name, heard); }
+  Ear& NewEar(const std::string& name) { return Root().AddChild(name).Add<Ear>(name, heard); }
 
   EventDispatcher& bus = EventDispatcher::Instance();
   std::vector<std::string> heard;

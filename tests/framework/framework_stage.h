@@ -28,7 +28,7 @@ class EventLog : public GameComponent {
   void Note(Payload payload) {
     heard_.push_back(fmt::format("{}", payload));
   }
-  void NoteBare() { heard_.push_back("-"); }
+  void NoteBare() { heard_.emplace_back("-"); }
 
   std::vector<std::string> heard_;
 };
@@ -48,7 +48,7 @@ class FrameworkStage : public Stage {
   EventLog& Watch(Event<Payload> event) {
     Node& node = Root().AddChild("log");
     node.KeepAcrossScenes();
-    EventLog& log = node.Add<EventLog>();
+    auto& log = node.Add<EventLog>();
     log.Watch(event);
     return log;
   }

@@ -67,7 +67,9 @@ TEST_F(Tools, CountdownsShowTheirTwoLargestUnits) {
       {90'061, "1d 1h", "1h 0m 0s"},
       {kEndless, "Forever", "  "},
   };
-  std::string hour, minute, second;
+  std::string hour;
+  std::string minute;
+  std::string second;
   for (const auto& [seconds, text, units] : cases) {
     EXPECT_EQ(TimeToString(hour, minute, second, seconds), text);
     EXPECT_EQ(hour + ' ' + minute + ' ' + second, units);

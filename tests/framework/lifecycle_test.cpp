@@ -14,7 +14,7 @@ using Lifecycle = FrameworkStage;
 
 TEST_F(Lifecycle, TheTickCountsWholeSecondsAcrossReloadsAndNeverCatchesUp) {
   EventLog& ticks = Watch(EventNameList::GameTimer);
-  GameTimer& timer = Root().AddChild("GameTimer").Add<GameTimer>();
+  auto& timer = Root().AddChild("GameTimer").Add<GameTimer>();
   timer.StartGameTimer();
   Step(59);
   EXPECT_THAT(ticks.Take(), IsEmpty());
@@ -62,7 +62,8 @@ TEST_F(Lifecycle, ASlotsRoutinesEndTogetherAndWithTheScene) {
   const auto start = [](CoroutineManagerType slot) {
     return CoroutineManager::CreateCoroutine(slot, []() -> Routine { co_await Seconds(10); }());
   };
-  const RoutineHandle first = start(MergeTween), second = start(MergeTween);
+  const RoutineHandle first = start(MergeTween);
+  const RoutineHandle second = start(MergeTween);
   const RoutineHandle other = start(GmaeTimer);
   EXPECT_EQ(Root().At("Time Parent").ChildCount(), 2);
   CoroutineManager::DestroyCoroutine(std::array{MergeTween, CheckDragonQueue});

@@ -108,7 +108,9 @@ TEST_F(Resources, RowsAreReusedAndTheSurplusHidden) {
 TEST_F(Resources, APoolHandsOutItsOldestFreeCopyAndTakesBackOnlyItsOwn) {
   PoolPrefab& pool = MakePool();
   const auto spawn = [&] { return pool.DoSpawnEffect("Puff", Root(), {5, 6}, 0); };
-  Node *first = spawn(), *second = spawn(), *renamed = spawn();
+  Node* first = spawn();
+  Node* second = spawn();
+  Node* renamed = spawn();
   second->SetScale(Vec2(3));
   renamed->SetName("Other");
   for (Node* copy : {second, first, second, renamed}) pool.DoDeSpawn(copy);

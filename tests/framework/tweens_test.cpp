@@ -51,7 +51,8 @@ TEST_F(Tweens, AnElementStopsGoesOnAndReplaysAsItIsCleared) {
   panel.At("b").Destroy();
   element.PlayAsType(_unSelect, 0);
   Step(9);
-  TweenElement(panel, _selected, TweenElementInitType::Stop, 0);
+  // Made only to stop the tweens, which it does at once.
+  const TweenElement stopper(panel, _selected, TweenElementInitType::Stop, 0);
   Step(5);
   element.StopTweenAll();
   Step(5);

@@ -90,8 +90,9 @@ class Views : public FrameworkStage {
   std::vector<std::string> Seen() {
     std::vector<std::string> seen;
     for (const DrawCommand& command : Draw()) {
-      if (auto* text = std::get_if<TextPaint>(&command.paint)) seen.push_back(text->block->text);
-      if (command.tint.WithAlpha(1) == kBlack) seen.push_back("black");
+      if (const auto* text = std::get_if<TextPaint>(&command.paint))
+        seen.push_back(text->block->text);
+      if (command.tint.WithAlpha(1) == kBlack) seen.emplace_back("black");
     }
     return seen;
   }
@@ -108,7 +109,7 @@ TEST_F(Views, EachOpeningGoesAboveEveryOrderHeld) {
   EXPECT_EQ(views.GetView<Plain>(), nullptr);
   views.CloseView<Plain>();
 
-  Plain& plain = views.OpenView<Plain>();
+  auto& plain = views.OpenView<Plain>();
   EXPECT_EQ(&views.OpenView<Plain>(), &plain);
   EXPECT_EQ(plain.Canvas().SortingOrder(), 150);
   EXPECT_EQ(views.OpenView<Money>().Canvas().SortingOrder(), 9999);
@@ -125,7 +126,7 @@ TEST_F(Views, AScreenThatReopensAsItClosesStaysOnTop) {
 }
 
 TEST_F(Views, AllButTheMainScreenAnnounceThemselvesAndEveryCloseEndsAVideoWait) {
-  Plain& plain = views.OpenView<Plain>();
+  auto& plain = views.OpenView<Plain>();
   Tap(plain.Owner());
   EXPECT_FALSE(plain.IsOpen() || plain.Owner().IsActive());
   views.CloseView<Main>();
@@ -150,7 +151,7 @@ TEST_F(Views, AScreenWithoutATemplateIsRefused) {
 
 TEST_F(Views, AScreenListensOnceAndOnlyWhileOpen) {
   views.OpenView<Plain>();
-  Plain& plain = views.OpenView<Plain>();
+  auto& plain = views.OpenView<Plain>();
   Raise(EventNameList::GameTimer, 1);
   plain.OnClose();
   Raise(EventNameList::GameTimer, 2);
@@ -185,7 +186,7 @@ TEST_F(Views, ClearingFromAClickClosesTheScreensAndLeavesTheirPicture) {
   views.OpenView<Map>();
   views.OpenView<Research>();
   views.OpenView<Map>();
-  Plain& plain = views.OpenView<Plain>();
+  auto& plain = views.OpenView<Plain>();
   plain.on_close = [&] { views.ClearView(); };
   Tap(plain.Owner());
 
@@ -210,7 +211,7 @@ TEST_F(Views, TheOverlaysStayAboveScreensOfAnyOrder) {
 }
 
 TEST_F(Views, TheLoadingOverlayBlocksTheScreensWhileShown) {
-  Plain& plain = views.OpenView<Plain>();
+  auto& plain = views.OpenView<Plain>();
   views.ShowLoading(true);
   Tap(plain.Owner());
   EXPECT_TRUE(plain.IsOpen());

@@ -45,7 +45,9 @@ class MixerAudioTest : public testing::Test {
     return level_;
   }
 
-  static void Hear(void* listener, Uint8* samples, int) {
+  // Of the mixer's callback type, which hands out the samples as writable.
+  static void Hear(void* listener, Uint8* samples,
+                   int) {  // NOLINT(readability-non-const-parameter)
     auto& self = *static_cast<MixerAudioTest*>(listener);
     self.level_ = *reinterpret_cast<std::int16_t*>(samples);
     ++self.buffers_;

@@ -95,7 +95,7 @@ TEST_F(SqlitePreferenceFileTest, RefusesASecondGameUntilTheFirstIsKilled) {
 }
 
 TEST_F(SqlitePreferenceFileTest, SetsADamagedFileAsideAndUsesTheLastGoodCopy) {
-  constexpr int kPage = 4096;
+  constexpr std::size_t kPage = 4096;
   const std::function<void(std::string&)> damages[] = {
       [](std::string& bytes) { bytes = "This is no database."; },
       [](std::string& bytes) { bytes.clear(); },

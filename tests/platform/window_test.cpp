@@ -56,10 +56,10 @@ struct Witness : engine::Component {
     to_send.pop_front();
   }
   void OnPause(bool paused) override {
-    seen.push_back(paused ? "pause" : "resume");
+    seen.emplace_back(paused ? "pause" : "resume");
     stamps.push_back(engine::Engine::Current().Device().clock.Now());
   }
-  void OnQuit() override { seen.push_back("quit"); }
+  void OnQuit() override { seen.emplace_back("quit"); }
 
   std::deque<SDL_Event> to_send;
   std::vector<std::string> seen;

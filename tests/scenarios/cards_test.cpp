@@ -46,7 +46,7 @@ const BoxItemDataItem& ChestOf(int id) {
 class CardsTest : public Scenario {
  protected:
   // The collection is unlocked and empty.
-  void StartWithChests(std::map<int, int> chests) {
+  void StartWithChests(const std::map<int, int>& chests) {
     Start({.sites = {{.layers = 2,
                       .level = 30,
                       .lift_level = 30,

@@ -157,7 +157,7 @@ using ShareTest = Scenario;
 TEST_F(ShareTest, OnlyTheFirstCompletedShareOfADayPays) {
   Start({});
   EXPECT_FALSE(Visible("MainView/GroupTop/btnFbShare"));
-  ShareView& view = Open<ShareView>();
+  auto& view = Open<ShareView>();
   Tap("ShareView/GroupBackGround/btnInvite");
   Wait(1);
   EXPECT_EQ(Player().Diamond(), 0) << "no network stands behind the button";

@@ -31,7 +31,7 @@ constexpr int kWelcome = 3;
 class RewardsTest : public Scenario {
  protected:
   // With the workers halted, only rewards change the gold.
-  void StartHalted(SavedGame saved) {
+  void StartHalted(const SavedGame& saved) {
     Start(saved);
     MainView::Current()->StopWork();
     rate_ = NumericalFormula::GetScendGoldByMine(GameTools::NowMineId(), false);
@@ -241,7 +241,7 @@ class FlyingRewardTest : public RewardsTest {
   std::string Flying() {
     for (const char* side : {"Left", "Right"}) {
       for (int kind = 1; kind <= 5; ++kind) {
-        const auto path = fmt::format("MainView/GroupButton/Group{}Reward/btnReward{}", side, kind);
+        auto path = fmt::format("MainView/GroupButton/Group{}Reward/btnReward{}", side, kind);
         if (Visible(path)) return path;
       }
     }

@@ -15,6 +15,7 @@ class GestureTest : public Stage {
  protected:
   GestureTest() {
     TheEngine().Registry().Register<Gesture>();
+    // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): it needs the gesture registered
     picture_ = &Build(R"(
       <layer anchor="fill">
         <image name="Picture" mode="solid" size="3000 2400" component="Gesture" top-bar="../Bar"

@@ -289,7 +289,7 @@ TEST_F(AwaitedVideo, AnyClosingScreenEndsTheWaitWithoutATip) {
 }
 
 TEST_F(AwaitedVideo, AButtonMayLackItsChildrenAndMayGoWhileItWaits) {
-  Button& bare = Build(R"(<button size="100 100"/>)").At<Button>();
+  auto& bare = Build(R"(<button size="100 100"/>)").At<Button>();
   SDKManager::Instance->ShowRewardAd(ADTrigger::Explore, bare);
   EXPECT_FALSE(bare.IsInteractable());
   bare.Owner().Destroy();

@@ -21,7 +21,7 @@ TempFolder::~TempFolder() {
 }
 
 fs::path TempFolder::Write(std::string_view file, std::string_view content) const {
-  const fs::path path = path_ / file;
+  fs::path path = path_ / file;
   fs::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << content;
   return path;

@@ -38,7 +38,7 @@ std::optional<std::string> PointedPath(Driver& game) {
 }
 
 std::optional<std::string> FollowPointerOnce(Driver& game) {
-  const std::optional<std::string> path = PointedPath(game);
+  std::optional<std::string> path = PointedPath(game);
   if (path) {
     CheckPointer(game, *path);
     game.Tap(*path);

@@ -22,6 +22,7 @@ std::vector<float> GridLines(float from, float to, int cells) {
   cells = std::clamp(static_cast<int>((to - from) / kFinestSpacing), 1, cells);
   const float spacing = (to - from) / static_cast<float>(cells);
   std::vector<float> lines;
+  lines.reserve(cells);
   for (int cell = 0; cell < cells; ++cell) {
     lines.push_back(from + (static_cast<float>(cell) + 0.5f) * spacing);
   }
@@ -78,6 +79,7 @@ std::vector<NodeInfo> Inspector::DescribeVisibleBelow(const Node& node) const {
   std::vector<const Node*> nodes;
   CollectVisible(node, nodes);
   std::vector<NodeInfo> descriptions;
+  descriptions.reserve(nodes.size());
   for (const Node* each : nodes) descriptions.push_back(Describe(*each));
   return descriptions;
 }

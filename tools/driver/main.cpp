@@ -12,7 +12,8 @@ constexpr std::int64_t kLatestClock = 253'402'300'799;
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Only a mistake in the options below can throw before the command line catches what follows.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   driver::Options options;
   std::int64_t clock = options.devices.clock.count();
   bool purchases = false;

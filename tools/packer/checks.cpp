@@ -183,7 +183,8 @@ class Checker {
   }
 
   void Check(const Mine_Item& mine) {
-    const int mainland = (&mine - Rows<Mine_Item>().data()) / kMinesPerMainland + 1;
+    const auto mainland =
+        static_cast<int>(&mine - Rows<Mine_Item>().data()) / kMinesPerMainland + 1;
     At(mine, "UseCurrency")
         .Require(mine.UseCurrency == mainland,
                  fmt::format("the map shows this site on continent {}", mainland));
@@ -193,7 +194,7 @@ class Checker {
 
   void Check(const Mainland_Item& mainland) {
     std::vector<int> own(kMinesPerMainland);
-    const int before = &mainland - Rows<Mainland_Item>().data();
+    const auto before = static_cast<int>(&mainland - Rows<Mainland_Item>().data());
     std::iota(own.begin(), own.end(), before * kMinesPerMainland + 1);
     const Cell mines = At(mainland, "MineID");
     mines.Require(ParseIntegers(mainland.MineID) == own,

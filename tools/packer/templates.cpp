@@ -98,6 +98,7 @@ class TextChecker {
 void CheckTemplateTexts(const std::vector<fs::path>& folders, const TextIds& texts,
                         Sources& sources) {
   std::vector<std::string> roots;
+  roots.reserve(folders.size());
   for (const fs::path& folder : folders) roots.push_back(folder.string());
   engine::AssetStore store(roots);
   TextChecker checker(texts, sources);

@@ -83,7 +83,8 @@ void TakeWalk(const Walk& walk, const Options& options, std::vector<std::string>
   driver::Driver& game = *started;
   const auto look = [&](const std::string& name) {
     if (!options.pictures.empty()) game.Shot(options.pictures / (name + ".png"));
-    for (const std::string& fault : Faults(game)) findings.push_back(name + ": " + fault);
+    for (const std::string& fault : Faults(game))
+      findings.push_back(fmt::format("{}: {}", name, fault));
   };
   try {
     FinishLoading(game, walk, look);

@@ -28,7 +28,7 @@ AssetSource SourceOf(const Element& rule, const Parameters& captures) {
   AssetSource source{.parameters = captures};
   for (auto [name, value, place] : rule.attributes) {
     for (const auto& [capture, text] : captures) {
-      value = ReplaceAll(value, "{" + capture + "}", text);
+      value = ReplaceAll(value, fmt::format("{{{}}}", capture), text);
     }
     if (name == "source") {
       source.file = value;

@@ -28,6 +28,7 @@ Properties::Properties(const Element& element, AssetStore& assets)
 
 std::vector<std::string> Properties::Names() const {
   std::vector<std::string> names;
+  names.reserve(element_.attributes.size());
   for (const Attribute& attribute : element_.attributes) names.push_back(attribute.name);
   return names;
 }

@@ -186,7 +186,7 @@ void Node::Retire() {
 
 void Node::Notify(void (Component::*call)()) {
   // A call may add components, which are appended and reached; an iterator would go stale.
-  for (size_t i = 0; i < components_.size(); ++i) {  // NOLINT(modernize-loop-convert)
+  for (size_t i = 0; i < components_.size(); ++i) {
     Component& component = *components_[i];
     if (component.created_ && !component.IsExpired()) (component.*call)();
   }

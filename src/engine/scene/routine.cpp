@@ -42,7 +42,7 @@ void Scheduler::Launch(const RoutineHandle& handle) { Resume(*handle.routine_.lo
 
 void Scheduler::ResumeDue() {
   // Routines started meanwhile are appended, and are not due before the next frame.
-  for (size_t i = 0; i < routines_.size(); ++i) {  // NOLINT(modernize-loop-convert): see above
+  for (size_t i = 0; i < routines_.size(); ++i) {
     RunningRoutine& running = *routines_[i];
     if (running.ended || running.wake_frame > frame_) continue;
     Guarded([&] {

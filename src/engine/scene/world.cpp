@@ -113,7 +113,7 @@ void World::RunFirstFrames() {
 void World::RunList(std::vector<Component*>& list, void (Component::*call)(),
                     bool Component::*wanted, bool Component::*listed) {
   // A component enabled during the walk is appended, and has its turn in the next frame.
-  for (size_t i = 0, count = list.size(); i < count; ++i) {
+  for (size_t i = 0, count = list.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
     Component& component = *list[i];
     if (component.IsLive() && component.started_) Guarded([&] { (component.*call)(); });
   }

@@ -16,7 +16,7 @@ void Slider::SetValue(double value) {
 
 void Slider::Load(NodeProperties& properties) {
   if (!properties.Read("bar", fill_)) fill_ = Owner().Find("Fill");
-  if (!fill_) properties.Fail("needs \"bar\" or a child \"Fill\"");
+  if (!fill_) properties.Fail(R"(needs "bar" or a child "Fill")");
   properties.Read("knob", knob_);
   if (float value = 0; properties.Read("value", value)) SetValue(value);
   Show();

@@ -24,7 +24,7 @@ void UITweener::Load(NodeProperties& properties) {
 
 void UITweener::OnCreate() {
   if (triggerType == TweentriggerType::_onOpen) Owner().Add<TweenOpen>().InitTween(*this);
-  if (Button* button = Owner().Get<Button>(); button && triggerType == TweentriggerType::_onClick) {
+  if (auto* button = Owner().Get<Button>(); button && triggerType == TweentriggerType::_onClick) {
     Listen(button->Clicked(), &UITweener::OnClick_Btn);
   }
   if (isNewLoop && !Owner().Get<TweenLoop>()) Owner().Add<TweenLoop>();

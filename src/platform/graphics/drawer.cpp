@@ -1,6 +1,7 @@
 #include "platform/graphics/drawer.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "platform/graphics/placement.h"
 
@@ -16,11 +17,11 @@ constexpr float kLongestHitMask = 256;
 
 void DropHidden(std::vector<Piece>& pieces) {
   std::vector<Box> covers;
-  for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
-    if (std::ranges::any_of(covers, [&](const Box& cover) { return cover.Covers(piece->box); })) {
-      piece->box = {};
-    } else if (piece->IsOpaque() && piece->box.Area() >= kLeastCoverArea) {
-      covers.push_back(piece->box);
+  for (Piece& piece : std::views::reverse(pieces)) {
+    if (std::ranges::any_of(covers, [&](const Box& cover) { return cover.Covers(piece.box); })) {
+      piece.box = {};
+    } else if (piece.IsOpaque() && piece.box.Area() >= kLeastCoverArea) {
+      covers.push_back(piece.box);
     }
   }
   std::erase_if(pieces, [](const Piece& piece) { return piece.box.IsEmpty(); });

@@ -160,7 +160,7 @@ class Placer {
   bool turned_;
   // Whether each pixel of the raster lands on one of the screen.
   bool snapped_;
-  Vec2 density_;
+  Vec2 density_{};
 };
 
 }  // namespace

@@ -32,7 +32,8 @@ class Slicing {
  public:
   Slicing(float own_length, float before, float after, float density, int length) {
     const float borders = before + after;
-    const float scale = borders > 0 ? std::min(density, length / borders) : length / own_length;
+    const float scale = borders > 0 ? std::min(density, static_cast<float>(length) / borders)
+                                    : static_cast<float>(length) / own_length;
     const int full_length = std::max(Round(own_length * scale), 1);
     pattern_length = std::min(full_length, kLongestPattern);
     from_ = Cuts(pattern_length, before / own_length, after / own_length, pattern_length);
@@ -47,18 +48,20 @@ class Slicing {
   glm::ivec2 To(int band) const { return {to_[band], to_[band + 1]}; }
 
   static constexpr int kBands = 3;
-  int pattern_length;
+  int pattern_length = 0;
 
  private:
   using Edges = std::array<int, kBands + 1>;
 
   static Edges Cuts(int length, float share_before, float share_after, int of) {
-    const int first = std::clamp(Round(share_before * of), 0, length);
-    return {0, first, std::clamp(length - Round(share_after * of), first, length), length};
+    const int first = std::clamp(Round(share_before * static_cast<float>(of)), 0, length);
+    return {0, first,
+            std::clamp(length - Round(share_after * static_cast<float>(of)), first, length),
+            length};
   }
 
-  Edges from_;
-  Edges to_;
+  Edges from_{};
+  Edges to_{};
 };
 
 Box Spanning(glm::ivec2 x, glm::ivec2 y) { return {{x[0], y[0]}, {x[1], y[1]}}; }
@@ -179,7 +182,7 @@ RasterCache::Text RasterCache::Measure(const engine::TextBlock& block) {
   if (const Text* const kept = texts_.Find(block)) return *kept;
   const Text text{typesetter_.Measure(block), ++texts_measured_};
   // A block with a number that is not a number could never be found again.
-  if (block != block) return text;
+  if (block != block) return text;  // NOLINT(misc-redundant-expression): see above
   texts_.Trim(kKeptTexts);
   return texts_.Add(block, text);
 }

@@ -29,7 +29,7 @@ void RenderQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Piece& piece
   const Matrix to_raster = glm::inverse(piece.transform);
   const Vec2 size = piece.raster ? piece.raster->size : PixelSize(1);
   const SDL_Color color = VertexColor(piece.tint);
-  std::array<SDL_Vertex, kCorners.size()> quad;
+  std::array<SDL_Vertex, kCorners.size()> quad{};
   for (std::size_t i = 0; i < quad.size(); ++i) {
     const Vec2 at = engine::Apply(to_screen, rect.At(kCorners[i]));
     const Vec2 texel = glm::clamp(engine::Apply(to_raster, at) / size, 0.0f, 1.0f);

@@ -331,7 +331,8 @@ TextExtents Typesetter::Measure(const TextBlock& block) {
   const float reach = ink.IsEmpty() ? 0 : std::max(block.outline, 0.0f);
   return {
       .metrics = {.size = {paragraph.width * scale,
-                           (block.line_height + std::max(lines - 1, 0) * paragraph.pitch) *
+                           (block.line_height +
+                            static_cast<float>(std::max(lines - 1, 0)) * paragraph.pitch) *
                                block.size},
                   .lines = lines,
                   .has_missing_glyphs = HasLettersMissing(paragraph.layout.get())},

@@ -40,10 +40,10 @@ void SandboxStore::Initialize(std::vector<engine::ProductDefinition> catalogue) 
   Record("Initialize", std::move(ids));
 
   if (outage) {
-    answers_.push_back([reason = *outage](StoreListener& to) { to.OnInitializeFailed(reason); });
+    answers_.emplace_back([reason = *outage](StoreListener& to) { to.OnInitializeFailed(reason); });
     return;
   }
-  answers_.push_back([this](StoreListener& to) { to.OnInitialized(*this, *this); });
+  answers_.emplace_back([this](StoreListener& to) { to.OnInitialized(*this, *this); });
   for (const Order& order : orders_) {
     if (order.paid) Report(order);
   }
@@ -97,7 +97,7 @@ Product SandboxStore::ProductOf(const std::string& id) const {
 }
 
 void SandboxStore::Report(const Order& order) {
-  answers_.push_back([this, order](StoreListener& to) {
+  answers_.emplace_back([this, order](StoreListener& to) {
     Product product = ProductOf(order.product_id);
     if (!order.paid) return to.OnDeferred(product);
     product.transaction_id = order.transaction_id;
@@ -109,7 +109,7 @@ void SandboxStore::Report(const Order& order) {
 }
 
 void SandboxStore::ReportFailure(const std::string& product_id) {
-  answers_.push_back([product = ProductOf(product_id)](StoreListener& to) {
+  answers_.emplace_back([product = ProductOf(product_id)](StoreListener& to) {
     to.OnPurchaseFailed(product, "Payment declined");
   });
 }

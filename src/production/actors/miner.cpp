@@ -39,7 +39,7 @@ MineLockType ReadState(const SavedFields& fields) {
 
 Miner::Miner(std::string_view saved, const Actor& diggers) : isInit_(true) {
   SetData(saved, diggers);
-  isInit_ = false;
+  isInit_ = false;  // NOLINT(cppcoreguidelines-prefer-member-initializer): the load ends
 }
 
 void Miner::SetLevel(int level) {

@@ -22,8 +22,8 @@ constexpr int kSecondMilestoneLayer = 16;
 constexpr std::array<std::string_view, 3> kFunnelMarks = {"New_1", "New_16", "New_21"};
 
 struct ShaftMark {
-  int site;
-  int layer;
+  int site = 0;
+  int layer = 0;
   AttributionToken token;
 };
 

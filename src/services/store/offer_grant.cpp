@@ -58,7 +58,7 @@ bool Exists(const OfferReward& reward) {
 GrantedMoney AddRewards(const ShopConfigDataItem& offer, UndoSteps& undo) {
   Playerinfo& player = Playerinfo::Instance();
   // Sums of money round and saturate, so they are put back as they were.
-  undo.push_back([&player, gold = player.Gold(), diamonds = player.Diamond()] {
+  undo.emplace_back([&player, gold = player.Gold(), diamonds = player.Diamond()] {
     player.SetGold(gold);
     player.SetDiamond(diamonds);
   });
@@ -66,7 +66,7 @@ GrantedMoney AddRewards(const ShopConfigDataItem& offer, UndoSteps& undo) {
   for (const OfferReward& reward : offer.listReward) {
     if (!Exists(reward)) throw std::runtime_error(fmt::format("no item {}", reward.itemId));
     const double gold = player.Grant(reward.rewardType, reward.itemId, reward.num);
-    undo.push_back([&] { player.Grant(reward.rewardType, reward.itemId, -reward.num); });
+    undo.emplace_back([&] { player.Grant(reward.rewardType, reward.itemId, -reward.num); });
     if (reward.rewardType == RewardType::Gold) money.gold = money.gold.value_or(0) + gold;
     if (reward.rewardType == RewardType::Diamond) money.diamonds = true;
   }
@@ -78,7 +78,7 @@ void MarkGiftBought(int offer_id, UndoSteps& undo) {
   for (const GiftFlag& flag : kGiftFlags) {
     if (flag.offer != offer_id) continue;
     // Buying the reward-box gift also ends its time.
-    undo.push_back([&, bought = (gifts.*flag.get)(), seconds = gifts.RewardBoxItemGiftTime()] {
+    undo.emplace_back([&, bought = (gifts.*flag.get)(), seconds = gifts.RewardBoxItemGiftTime()] {
       (gifts.*flag.set)(bought);
       gifts.SetRewardBoxItemGiftTime(seconds);
     });
@@ -89,7 +89,7 @@ void MarkGiftBought(int offer_id, UndoSteps& undo) {
 void MarkTransaction(std::string_view transaction_id, UndoSteps& undo) {
   const std::string key = TransactionKey(transaction_id);
   PlayerPrefsTools::SetData(key, 1);
-  undo.push_back([key] { Engine::Current().Prefs().Delete(key); });
+  undo.emplace_back([key] { Engine::Current().Prefs().Delete(key); });
 }
 
 }  // namespace

@@ -70,6 +70,8 @@ void DayChecks::GetServerTimeByDiamond() {
   }));
 }
 
+// The one reference is a parameter of the callback's type, which the routine takes by value.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Routine DayChecks::AskForDay(std::function<void(const std::string&)> decide) {
   HttpReply reply;
   if (const std::string host = Settings::Instance().time_service_host; !host.empty()) {

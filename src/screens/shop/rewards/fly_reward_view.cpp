@@ -71,7 +71,7 @@ void FlyRewardView::RegisterEvent() {
 }
 
 void FlyRewardView::ListenForVideo(const Node& offer, VOQPoints::ADTrigger placement) {
-  Button& button = offer.At<Button>("btnVideo");
+  auto& button = offer.At<Button>("btnVideo");
   Listen(button.Clicked(), [&button, placement] {
     PlaySoundManager::PlayButtonSound();
     SDKManager::Instance->ShowRewardAd(placement, button);

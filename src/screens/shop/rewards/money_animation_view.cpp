@@ -29,7 +29,7 @@ Routine MoneyAnimationView::PlayAfterDelay(CurrencyType currency, double amount)
 void MoneyAnimationView::PlayGold(double amount) {
   const Node& effect = StartEffect(listMoney_, "MoneyAnimation");
   effect.At<Particles>("Coins").SetFrame(0, ResourceManager::LoadTextureByMainland("UI_Icon_Cu02"));
-  Label& value = effect.At<Label>("GroupText/lblAddValue");
+  auto& value = effect.At<Label>("GroupText/lblAddValue");
   value.Owner().SetActive(amount > 0);
   value.SetText("+" + GameTools::GoldToString(amount));
 }

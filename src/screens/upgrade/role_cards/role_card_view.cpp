@@ -79,7 +79,7 @@ void RoleCardView::RefreshSelectRoleCard() {
   ShowRoleCardFace(panel.At("RoleCardItem"), card);
 
   const GradeType grade = card.DataTemp()->GradeType;
-  Label& lblGrade = panel.At<Label>("lblGrade");
+  auto& lblGrade = panel.At<Label>("lblGrade");
   lblGrade.SetText(LanguageManager::ToString(GameConfigs::DicGradeName[grade]));
   lblGrade.SetColor(GameConfigs::DicGradeColor[grade]);
   panel.At<Label>("lblLevel").SetText(CardLevelText(card));
