@@ -67,21 +67,24 @@ std::vector<std::string> TextKeys() {
 using Texts = std::map<std::string, std::string, std::less<>>;
 
 // Builds the modules of the sites and continents and the record from the preferences, as every
-// start of the game does.
+// start of the game does: the sites' countdowns then owe nothing more for the time away.
 void Load() {
   DataModuleManger& modules = DataModuleManger::Instance();
   LocalModelManager& tables = *modules.localModelManager;
   modules.Register(std::make_unique<MineDataModule>(tables, prefs::GetString(prefs::MineData)));
   modules.Register(std::make_unique<MainlandDataModule>(
       tables, prefs::GetString(prefs::MainlandData), *GetDataModule<MineDataModule>()));
+  QuitTimes::MarkSitesCaughtUp();
   Playerinfo::Instance().Init();
 }
 
-// Saves everything that the game writes back of the texts, and gives those texts.
+// Saves everything that the game writes back of the texts, with the time of leaving, as every
+// checkpoint does, and gives those texts.
 Texts Save(const std::vector<std::string>& keys) {
   Playerinfo& player = Playerinfo::Instance();
   DataModuleManger::Instance().SaveData(kNoReset);
   player.SaveCollections();
+  QuitTimes::Stamp();
   for (int continent = 1; continent <= kContinents; ++continent) {
     player.SetGoldByMainID(continent, player.GetGoldByMainID(continent));
   }
