@@ -141,6 +141,12 @@ TEST_F(MainViewTest, TheGoldCountsUpABigRiseAndAwaitsItsCoins) {
   EXPECT_TRUE(shows(2000));
   Wait(1);
   EXPECT_TRUE(shows(5000));
+
+  // The coins' screen stays open once it has played; a sale after that brings no coins to await.
+  Player().SetGold(9000);
+  Step();
+  Wait(0.7);
+  EXPECT_TRUE(shows(9000));
 }
 
 // At a high income the gold changes every frame, which must not hold a count-up back for ever.

@@ -73,10 +73,11 @@ void TopBar::OnGoldChange() {
 }
 
 Routine TopBar::CountUp(double from) {
-  // The coins of a reward are let fly just after it is paid.
+  // The coins of a reward are asked for just after it is paid; a sale brings none and counts at
+  // once.
   co_await NextFrame();
   const auto* const coins = ViewManager::Instance().GetView<MoneyAnimationView>();
-  if (coins != nullptr && coins->IsOpen()) co_await Seconds(kFlightSeconds);
+  if (coins != nullptr && coins->GoldComing()) co_await Seconds(kFlightSeconds);
   const std::int64_t frames = Seconds(kCountSeconds).count;
   for (std::int64_t frame = 1; frame <= frames; ++frame) {
     co_await NextFrame();

@@ -17,7 +17,8 @@ constexpr float kDelaySeconds = 0.5f;
 void MoneyAnimationView::OnOpen(const ViewArgs& values) {
   ViewBase::OnOpen(values);
   yieldOpen_.Stop();
-  yieldOpen_ = StartRoutine(PlayAfterDelay(values.Get<CurrencyType>(0), values.GetOr(1, 0.0)));
+  coming_ = values.Get<CurrencyType>(0);
+  yieldOpen_ = StartRoutine(PlayAfterDelay(coming_, values.GetOr(1, 0.0)));
 }
 
 Routine MoneyAnimationView::PlayAfterDelay(CurrencyType currency, double amount) {

@@ -14,6 +14,9 @@ class MoneyAnimationView : public ViewBase {
  public:
   void OnOpen(const ViewArgs& values) override;
   bool IsMoneyAnimation() const override { return true; }
+  // Whether coins of gold were asked for and are still waiting to fly. The view stays open once it
+  // has played, so being open says nothing of a flight.
+  bool GoldComing() const { return coming_ == CurrencyType::Gold && yieldOpen_.IsRunning(); }
 
  private:
   // It has no children to find and nothing to listen to.
@@ -31,6 +34,7 @@ class MoneyAnimationView : public ViewBase {
   std::vector<Node*> listMoney_;
   std::vector<Node*> listSuperCash_;
   RoutineHandle yieldOpen_;
+  CurrencyType coming_ = CurrencyType::Gold;
 };
 
 }  // namespace deepworks
