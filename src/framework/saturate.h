@@ -26,6 +26,5 @@ int Saturate(Real value) {
 
 constexpr int SaturatingAdd(int a, int b) { return Saturate(std::int64_t{a} + b); }
 constexpr int SaturatingSubtract(int a, int b) { return Saturate(std::int64_t{a} - b); }
-constexpr int SaturatingMultiply(int a, int b) { return Saturate(std::int64_t{a} * b); }
 
 }  // namespace deepworks

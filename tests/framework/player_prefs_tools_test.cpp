@@ -114,7 +114,6 @@ TEST_F(Prefs, AFieldOfASavedTextFallsBackAlone) {
 TEST(Counters, StopAtTheEndsOfTheirRange) {
   EXPECT_EQ(SaturatingAdd(kMaxInt - 1, 2), kMaxInt);
   EXPECT_EQ(SaturatingSubtract(-2, kMaxInt), kMinInt);
-  EXPECT_EQ(SaturatingMultiply(-70'000, 70'000), kMinInt);
   EXPECT_EQ(Saturate(3e9f), kMaxInt);
   EXPECT_EQ(Saturate(-2.9), -2);
   EXPECT_EQ(Saturate(std::numeric_limits<double>::quiet_NaN()), 0);
