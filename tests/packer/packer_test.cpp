@@ -26,7 +26,7 @@ class PackerTest : public testing::Test {
   // The rows of a packed table, as the game reads them.
   template <typename Row>
   static std::vector<Row> Unpack(const Packed& packed) {
-    const auto file = std::make_shared<engine::Bytes>();
+    auto file = std::make_shared<engine::Bytes>();
     file->data = packed.tables.at(std::string(Row::data_file));
     const LocalModel<Row> model([&](const std::string&) { return file; });
     EXPECT_TRUE(model.IsComplete());

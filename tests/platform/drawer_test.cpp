@@ -120,8 +120,9 @@ TEST_F(DrawerTest, LeavesNoGapBetweenNeighbours) {
     for (float shift = 0; shift < 1; shift += 0.1f) {
       std::vector<DrawCommand> strips;
       for (int i = -4; i <= 4; ++i) {
-        strips.push_back(Command(SpritePaint{WhiteSquare()}, {kSide, 300},
-                                 Compose({shift, 0}, 0, Vec2(scale)) * Compose({i * kSide, 0})));
+        strips.push_back(Command(
+            SpritePaint{WhiteSquare()}, {kSide, 300},
+            Compose({shift, 0}, 0, Vec2(scale)) * Compose({static_cast<float>(i) * kSide, 0})));
       }
       EXPECT_EQ(Extent(Draw(strips), kBlack), Box()) << scale << ' ' << shift;
     }

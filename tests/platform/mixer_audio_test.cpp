@@ -46,8 +46,8 @@ class MixerAudioTest : public testing::Test {
   }
 
   // Of the mixer's callback type, which hands out the samples as writable.
-  static void Hear(void* listener, Uint8* samples,
-                   int) {  // NOLINT(readability-non-const-parameter)
+  // NOLINTNEXTLINE(readability-non-const-parameter)
+  static void Hear(void* listener, Uint8* samples, int) {
     auto& self = *static_cast<MixerAudioTest*>(listener);
     self.level_ = *reinterpret_cast<std::int16_t*>(samples);
     ++self.buffers_;

@@ -61,7 +61,7 @@ TEST(SceneryTest, EverySiteHasItsTemplatesAndSpritesForAllLayers) {
       const AssetRef<Template> scenery = assets.Load<Template>(path);
       ASSERT_TRUE(scenery) << path;
       Node& copy = scenery->Instantiate(game.GetEngine().Root());
-      if (path.find("GroupFarm") != path.npos) {
+      if (path.find("GroupFarm") != std::string::npos) {
         EXPECT_TRUE(copy.Find("Cave")) << path;
       }
     }

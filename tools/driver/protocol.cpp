@@ -99,7 +99,7 @@ PreferenceValue ParsePreference(std::string_view text) {
   if (const auto integer = engine::ParseNumber<std::int32_t>(text)) return *integer;
   const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (json.is_string()) return json.get<std::string>();
-  const bool is_real = json.is_number() && text.find_first_of(".eE") != text.npos;
+  const bool is_real = json.is_number() && text.find_first_of(".eE") != std::string_view::npos;
   if (const auto real = engine::ParseNumber<float>(text); real && is_real) return *real;
   throw Failure("a preference is a 32-bit integer, a float with a point, or a string in quotes");
 }

@@ -83,7 +83,7 @@ std::optional<Reachable> CloseButton(driver::Driver& game) {
   std::optional<Reachable> best;
   std::size_t best_rank = kCloseNames.size();
   for (const Node* button : VisibleButtons(game)) {
-    const auto name = std::ranges::find(kCloseNames, button->Name());
+    const auto* const name = std::ranges::find(kCloseNames, button->Name());
     const auto rank = static_cast<std::size_t>(name - kCloseNames.begin());
     if (rank >= best_rank) continue;
     if (const auto point = inspector.PointThatReaches(*button)) {

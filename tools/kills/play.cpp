@@ -55,7 +55,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
   for (std::size_t start = 0;;) {
     const std::size_t end = text.find(separator, start);
     parts.push_back(text.substr(start, end - start));
-    if (end == text.npos) return parts;
+    if (end == std::string_view::npos) return parts;
     start = end + 1;
   }
 }
@@ -281,7 +281,7 @@ class Trial {
       game_.Step();
       if (GameManager::Instance().IsPlaying()) {
         // Before the report, so that a commit of the frame in which play began comes after it.
-        if (std::exchange(playing_, true) == false) out_.Say(fmt::format("playing {:.6f}", Now()));
+        if (!std::exchange(playing_, true)) out_.Say(fmt::format("playing {:.6f}", Now()));
         played_ += 1.0 / engine::kStepsPerSecond;
       }
       Report();

@@ -29,7 +29,8 @@ float OggSeconds(std::string_view file) {
   constexpr size_t kSamplesInPage = 6;
   const size_t header = file.find("\1vorbis");
   const size_t last_page = file.rfind("OggS");
-  if (header == file.npos || last_page == file.npos) throw std::runtime_error("not an Ogg file");
+  if (header == std::string_view::npos || last_page == std::string_view::npos)
+    throw std::runtime_error("not an Ogg file");
 
   const std::uint64_t rate = ReadUnsigned(file, header + kRateInHeader, 4, ByteOrder::kLittle);
   const std::uint64_t samples =

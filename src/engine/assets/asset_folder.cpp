@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 bool StaysInside(std::string_view file) {
   using namespace std::string_view_literals;
-  return file.find_first_of("\\:\0"sv) == file.npos &&
+  return file.find_first_of("\\:\0"sv) == std::string_view::npos &&
          std::ranges::none_of(Split(file, '/'), [](std::string_view piece) {
            return piece.empty() || piece == "..";
          });
@@ -38,7 +38,7 @@ std::string AssetFolder::Read(std::string_view file) const {
 std::vector<std::string> AssetFolder::List(std::string_view pattern) const {
   if (!StaysInside(pattern)) return {};
   const size_t star = pattern.find('*');
-  if (star == pattern.npos) {
+  if (star == std::string_view::npos) {
     return Exists(pattern) ? std::vector{std::string(pattern)} : std::vector<std::string>();
   }
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 // Matches a path against a pattern in which {name} stands for one or more characters but '/'.
 bool Match(std::string_view pattern, std::string_view path, Parameters& captures) {
   const size_t open = pattern.find('{');
-  if (open == pattern.npos) return pattern == path;
+  if (open == std::string_view::npos) return pattern == path;
   if (!path.starts_with(pattern.substr(0, open))) return false;
 
   const size_t close = pattern.find('}', open);
@@ -47,11 +48,11 @@ AssetSource SourceOf(const Element& rule, const Parameters& captures) {
 
 std::string Substitute(std::string_view text, const Parameters& parameters) {
   std::string result;
-  for (size_t open = text.find("${"); open != text.npos; open = text.find("${")) {
+  for (size_t open = text.find("${"); open != std::string_view::npos; open = text.find("${")) {
     const size_t close = text.find('}', open);
     const std::string_view name = text.substr(open + 2, close - open - 2);
     const auto value = parameters.find(name);
-    if (close == text.npos || value == parameters.end()) {
+    if (close == std::string_view::npos || value == parameters.end()) {
       throw std::invalid_argument(fmt::format("unknown parameter \"{}\"", name));
     }
     result.append(text.substr(0, open)).append(value->second);
@@ -60,13 +61,13 @@ std::string Substitute(std::string_view text, const Parameters& parameters) {
   return result.append(text);
 }
 
-Manifest::Manifest(const Element& root) : root_(root) {
+Manifest::Manifest(Element root) : root_(std::move(root)) {
   for (const Element& rule : root_.children) {
     if (rule.tag != "asset") throw MarkupError(rule.place, "a rule must be an <asset>");
     rule.Required("source");
     const std::string& path = rule.Required("path");
     if (const size_t open = path.rfind('{');
-        open != path.npos && path.find('}', open) == path.npos) {
+        open != std::string::npos && path.find('}', open) == std::string::npos) {
       throw MarkupError(rule.place, "a brace is not closed");
     }
   }

@@ -29,7 +29,7 @@ struct AssetSource {
 class Manifest {
  public:
   // Throws MarkupError.
-  explicit Manifest(const Element& root);
+  explicit Manifest(Element root);
 
   // The sources of all the rules that match the path, in the manifest's order.
   std::vector<AssetSource> Candidates(std::string_view path) const;

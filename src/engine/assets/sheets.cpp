@@ -31,7 +31,7 @@ std::string_view ReferenceIn(pugi::xml_attribute attribute) {
   }
   constexpr std::string_view kUrl = "url(#";
   const size_t url = value.find(kUrl);
-  if (url == value.npos) return {};
+  if (url == std::string_view::npos) return {};
   const std::string_view rest = value.substr(url + kUrl.size());
   return rest.substr(0, rest.find(')'));
 }

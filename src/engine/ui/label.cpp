@@ -27,10 +27,11 @@ void ReadMarkup(std::string_view text, TextBlock& block) {
   };
 
   while (!text.empty()) {
-    const size_t tag_end = text.starts_with(kOpen) ? text.find('>') : text.npos;
+    const size_t tag_end = text.starts_with(kOpen) ? text.find('>') : std::string_view::npos;
     const std::optional<Color> color =
-        tag_end == text.npos ? std::nullopt
-                             : Color::FromHex(text.substr(kOpen.size(), tag_end - kOpen.size()));
+        tag_end == std::string_view::npos
+            ? std::nullopt
+            : Color::FromHex(text.substr(kOpen.size(), tag_end - kOpen.size()));
     if (color) {
       end_span();
       open.push_back(*color);

@@ -81,7 +81,7 @@ Routine GroupWarehouse::LoadWarehouseItem(int count) {
     const Vec2 aside(static_cast<float>(index) * kPorterStep, 0);
     listItem_[index].SetData(*this, startPint_->LocalPosition() + aside,
                              endPint_->LocalPosition() + aside);
-    co_await listItem_.Interval();
+    co_await Crew<WarehouseItem>::Interval();
     listItem_[index].SetIsAutoWorker(Data().NowWorkAdmin() != nullptr);
   }
 }

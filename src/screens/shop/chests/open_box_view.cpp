@@ -172,7 +172,7 @@ void OpenBoxView::Page(int step) {
   for (GroupBoxItem* row : listBoxItem_) {
     row->Owner().SetLocalPosition(row->Owner().LocalPosition() + shift);
   }
-  UITweener& slide = groupBox_->At<UITweener>();
+  auto& slide = groupBox_->At<UITweener>();
   slide.SetRange(-shift, Vec2(0));
   slide.Replay();
   listBoxItem_[nowSelectIndex_]->ShowBox();
