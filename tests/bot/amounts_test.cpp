@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "bot/screen.h"
 #include "framework/game_tools.h"
@@ -21,6 +22,23 @@ TEST(Amounts, RefuseWhatIsNoAmount) {
   for (const char* text : {"", "Max", "x10", "12/s", "1.5Q", "3aaa", "Level up x1"}) {
     EXPECT_FALSE(bot::ParseAmount(text)) << text;
   }
+}
+
+// Expeditions are chosen by the countdown that each offer shows, in the game's English units.
+TEST(Durations, ReadTheCountdowns) {
+  const std::pair<const char*, double> cases[] = {
+      {"45s", 45},       {"15m 0s", 900},   {"1h 0m", 3600}, {"3h 25m", 3 * 3600 + 25 * 60},
+      {"2d 1h", 176400}, {"", 0},           {"Finished", 0}, {"Set off", 0},
+      {"h", 0},          {"10m 5s left", 0}};
+  for (const auto& [text, seconds] : cases) EXPECT_EQ(bot::ParseDuration(text), seconds) << text;
+}
+
+// Research nodes are weighed by the percentage that their text shows.
+TEST(Numbers, FirstInText) {
+  EXPECT_EQ(bot::FirstNumber("Obstacles take 2.5% less time to clear"), 2.5);
+  EXPECT_EQ(bot::FirstNumber("Per level: 20%"), 20);
+  EXPECT_EQ(bot::FirstNumber("Income at every site +0.5%"), 0.5);
+  EXPECT_FALSE(bot::FirstNumber("Complete!"));
 }
 
 }  // namespace

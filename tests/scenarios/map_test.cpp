@@ -356,7 +356,7 @@ class PrestigeTest : public MapTest {
  protected:
   static constexpr char kConfirm[] = "RestartGameView/GroupBackGround/btnRestartGame";
   // Of the first site's first step.
-  static constexpr double kPrice = 1e16;
+  static constexpr double kPrice = 3e15;
   static constexpr int kDiamonds = 100;
   // Enough for the second step too.
   static constexpr double kGold = 1e19;

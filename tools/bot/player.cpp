@@ -25,6 +25,8 @@ constexpr double kMapSeconds = 30;
 constexpr double kChestSeconds = 120;
 constexpr double kBottleneckSeconds = 10;
 constexpr double kCardSeconds = 1800;
+constexpr double kUpgradeSeconds = 300;
+constexpr int kNodesPerTree = 11;
 // A chest's cards come out one by one.
 constexpr double kRevealSeconds = 3.5;
 constexpr int kMostChests = 10;
@@ -142,6 +144,11 @@ void Player::Tick() {
     DailyChests();
     WatchDouble();
     OpenChests();
+  }
+  if (now - last_upgrades_ > kUpgradeSeconds) {
+    last_upgrades_ = now;
+    bought = Research() || bought;
+    Expedition();
   }
   if (now - last_cards_ > kCardSeconds) {
     last_cards_ = now;
@@ -473,6 +480,109 @@ bool Player::Prestige() {
   }
   screen_.Press(Close("RestartGameView"));
   return false;
+}
+
+bool Player::Research() {
+  if (!deepworks::PlayerPrefsTools::GetBool(deepworks::PlayerPrefsTools::OnScienceCoinUnlock)) {
+    return false;
+  }
+  if (!screen_.Press(kBar + "Right/btnMap")) return false;
+  screen_.Game().Wait(kFadeSeconds);
+  bool bought = false;
+  const std::string view = "ScienceCoinView/";
+  if (screen_.Press(kMap + "btnScienceCoin")) {
+    screen_.Game().Wait(kFadeSeconds);
+    const std::string bottom = view + "GroupBottom/";
+    const auto coins = [&](int continent) {
+      return screen_
+          .Amount(view + fmt::format("GroupTop/GroupScienceCoin{}/picBg/lblValue", continent))
+          .value_or(0);
+    };
+    // Each round looks at every node that the coins could pay for and takes the best; a bought
+    // level changes the prices and opens the nodes after it.
+    for (bool more = true; more;) {
+      more = false;
+      std::string best;
+      double best_worth = 0;
+      for (int continent = 1; continent <= kContinents; ++continent) {
+        const double held = coins(continent);
+        if (held < 1) continue;
+        for (int node = 1; node <= kNodesPerTree; ++node) {
+          const std::string tile =
+              view + fmt::format("GroupScienceCoin/ScienceCoin/Branch{}/Node{}/picBg", continent,
+                                 continent * 100 + node);
+          if (!screen_.Shown(tile) || !screen_.Press(tile)) continue;
+          if (!screen_.Enabled(bottom + "btnUnlock")) continue;
+          const auto price = screen_.Amount(bottom + "btnUnlock/lblSpend");
+          if (!price || *price <= 0 || *price > held) continue;
+          // A begun node tells what its next level adds; a new one what its first gives.
+          const std::string gain = screen_.Shown(bottom + "lblNextLevel")
+                                       ? screen_.Text(bottom + "lblNextLevel")
+                                       : screen_.Text(bottom + "lblDes");
+          const double worth = FirstNumber(gain).value_or(0) / *price;
+          if (best.empty() || worth > best_worth) {
+            best = tile;
+            best_worth = worth;
+          }
+        }
+      }
+      if (!best.empty() && screen_.Press(best) && screen_.Press(bottom + "btnUnlock")) {
+        // Missing coins would offer diamonds instead; the bot declines.
+        if (screen_.Shown(view + "GroupBuy")) {
+          screen_.Press(view + "GroupBuy/picMask");
+        } else {
+          bought = more = true;
+        }
+      }
+    }
+    screen_.Press(view + "btnClose");
+    screen_.Game().Wait(kFadeSeconds);
+  }
+  screen_.Press("MapView/GroupTop/btnClose");
+  screen_.Game().Wait(kFadeSeconds);
+  return bought;
+}
+
+bool Player::Expedition() {
+  if (!screen_.Press(kBar + "Right/btnMap")) return false;
+  screen_.Game().Wait(kFadeSeconds);
+  bool acted = false;
+  const std::string view = "ExploreView/GroupView/";
+  if (screen_.Press(kMap + "btnExplore")) {
+    screen_.Game().Wait(kFadeSeconds);
+    if (screen_.Enabled(view + "GroupLock/btnUnlock")) screen_.Press(view + "GroupLock/btnUnlock");
+    const std::string collect = view + "GroupBottom/GroupNowExplore/btnCollect";
+    if (screen_.Enabled(collect) && screen_.Press(collect)) {
+      acted = true;
+      // The rewards show one by one.
+      for (int shown = 0; shown < kMostChests && screen_.Shown(view + "WindownBoxView"); ++shown) {
+        screen_.Press(view + "WindownBoxView/picMask");
+      }
+    }
+    const std::string choose = view + "GroupBottom/GroupNoExplore/picBg/btnSelect";
+    if (screen_.Enabled(choose) && screen_.Press(choose)) {
+      // The longest trip brings the most, and the absences between visits are long.
+      const std::string list = view + "GroupList/Scroll View/Viewport/Content/";
+      std::string best;
+      double longest = 0;
+      for (int offer = 0; screen_.Shown(list + fmt::format("ExploreSelectItem[{}]", offer));
+           ++offer) {
+        const std::string item = list + fmt::format("ExploreSelectItem[{}]/", offer);
+        const double time = ParseDuration(screen_.Text(item + "GroupTime/Slider/lblValue"));
+        if (screen_.Enabled(item + "btnCollect") && time > longest) {
+          best = item + "btnCollect";
+          longest = time;
+        }
+      }
+      if (!best.empty()) acted = screen_.Press(best) || acted;
+      if (screen_.Shown(view + "GroupList")) screen_.Press(view + "GroupList/btnClose");
+    }
+    screen_.Press(view + "btnClose");
+    screen_.Game().Wait(kFadeSeconds);
+  }
+  screen_.Press("MapView/GroupTop/btnClose");
+  screen_.Game().Wait(kFadeSeconds);
+  return acted;
 }
 
 bool Player::DailyChests() {

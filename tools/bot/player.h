@@ -49,6 +49,10 @@ class Player {
   int Bottleneck();
   bool VisitMap();
   bool Prestige();
+  // Spends research coins on the node that gives the most per coin, while any is affordable.
+  bool Research();
+  // Collects a finished expedition and sends the longest one offered when none is under way.
+  bool Expedition();
   // What the map asks for the next site or continent; nothing once all are bought.
   std::optional<double> NextPrice();
   bool DailyChests();
@@ -76,6 +80,7 @@ class Player {
   double last_map_ = -1e9;
   double last_chests_ = -1e9;
   double last_cards_ = -1e9;
+  double last_upgrades_ = -1e9;
   double last_bottleneck_look_ = -1e9;
   int bottleneck_ = 0;
   double guide_quiet_until_ = 0;

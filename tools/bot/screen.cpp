@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -46,6 +47,37 @@ std::optional<double> ParseAmount(std::string_view text) {
       UnitSteps(text.substr(static_cast<std::size_t>(end - text.data())));
   if (!steps) return std::nullopt;
   return value * std::pow(kUnitStep, *steps);
+}
+
+std::optional<double> FirstNumber(std::string_view text) {
+  const auto digit = std::ranges::find_if(text, [](char c) { return c >= '0' && c <= '9'; });
+  if (digit == text.end()) return std::nullopt;
+  double value = 0;
+  const char* first = text.data() + (digit - text.begin());
+  std::from_chars(first, text.data() + text.size(), value);
+  return value;
+}
+
+double ParseDuration(std::string_view text) {
+  double seconds = 0;
+  double number = 0;
+  bool digits = false;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') {
+      number = number * 10 + (c - '0');
+      digits = true;
+    } else if (digits && (c == 'd' || c == 'h' || c == 'm' || c == 's')) {
+      constexpr double kMinute = 60;
+      constexpr double kHour = 60 * kMinute;
+      constexpr double kDay = 24 * kHour;
+      seconds += number * (c == 'd' ? kDay : c == 'h' ? kHour : c == 'm' ? kMinute : 1);
+      number = 0;
+      digits = false;
+    } else if (c != ' ') {
+      return 0;
+    }
+  }
+  return seconds;
 }
 
 bool Screen::Shown(std::string_view path) {

@@ -13,6 +13,10 @@ namespace bot {
 // The number that a price or a counter shows, as in "999", "1.23K" and "45.6ab"; nothing for a text
 // that is no amount.
 std::optional<double> ParseAmount(std::string_view text);
+// The first number in a text, as in "Obstacles take 2.5% less time" or "Per level: 20%".
+std::optional<double> FirstNumber(std::string_view text);
+// A countdown as the game writes it, "1h 0m" or "15m 0s", in seconds; 0 for any other text.
+double ParseDuration(std::string_view text);
 
 class Screen {
  public:
