@@ -17,6 +17,7 @@
 #include "economy/owed_action.h"
 #include "economy/player_info.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "framework/game_tools.h"
 #include "framework/player_prefs_tools.h"
 
@@ -50,16 +51,6 @@ class Reporter {
   int pipe_;
 };
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
-}
-
 std::string Text(const Saved& saved, std::string_view key) {
   const auto found = saved.find(key);
   if (found == saved.end()) return {};
@@ -67,12 +58,11 @@ std::string Text(const Saved& saved, std::string_view key) {
   return std::visit([](const auto& value) { return fmt::format("{}", value); }, found->second);
 }
 
-// What the saved game says of itself that cannot all be true at once. Its sites and continents are
-// matched with the tables, which the loaded game holds.
-std::vector<std::string> Contradictions(const Saved& saved) {
-  std::vector<std::string> found;
-  const auto say = [&found](std::string text) { found.push_back(std::move(text)); };
+using Say = std::function<void(std::string)>;
+using engine::Split;
 
+// Every currency is a finite amount, and none is below zero.
+void CheckCurrencies(const Saved& saved, const Say& say) {
   for (const auto& [key, value] : saved) {
     if (!key.starts_with("PlayerInfo_Gold_") && !key.starts_with("PlayerInfo_ScienceCoin_") &&
         !key.starts_with("PlayerInfo_Diamond_")) {
@@ -82,71 +72,100 @@ std::vector<std::string> Contradictions(const Saved& saved) {
     const auto amount = engine::ParseNumber<double>(text);
     if (!amount || !std::isfinite(*amount) || *amount < 0) say(fmt::format("{} is {}", key, text));
   }
+}
 
-  const auto& sites = GetDataModule<MineDataModule>()->listData;
+struct Continents {
+  // By the row of each continent in its table.
+  std::vector<bool> open;
+  int current = -1;
+};
+
+// One continent is current, and it is open.
+Continents CheckContinents(const Saved& saved, const Say& say) {
   const auto& continents = GetDataModule<MainlandDataModule>()->listData;
-  std::vector<bool> continent_open;
-  int current_continent = -1;
-  int continents_current = 0;
-  const std::string continent_text = Text(saved, prefs::MainlandData);
-  const auto continent_parts = Split(continent_text, '|');
+  Continents read;
+  int currents = 0;
+  const std::string text = Text(saved, prefs::MainlandData);
+  const auto parts = Split(text, '|');
   for (std::size_t index = 0; index < continents.size(); ++index) {
-    const auto fields = index < continent_parts.size() ? Split(continent_parts[index], ',')
-                                                       : std::vector<std::string_view>{};
+    const auto fields =
+        index < parts.size() ? Split(parts[index], ',') : std::vector<std::string_view>{};
     const bool open = fields.size() == 2 && fields[0] == "1";
-    continent_open.push_back(open);
+    read.open.push_back(open);
     if (fields.size() == 2 && fields[1] == "1") {
-      ++continents_current;
-      current_continent = continents[index].Data.ID;
-      if (!open) say(fmt::format("the current continent {} is locked", current_continent));
+      ++currents;
+      read.current = continents[index].Data.ID;
+      if (!open) say(fmt::format("the current continent {} is locked", read.current));
     }
   }
-  if (continents_current != 1) say(fmt::format("{} continents are current", continents_current));
+  if (currents != 1) say(fmt::format("{} continents are current", currents));
+  return read;
+}
 
-  int sites_current = 0;
-  const std::string site_text = Text(saved, prefs::MineData);
-  const auto site_parts = Split(site_text, '#');
-  for (std::size_t index = 0; index < sites.size() && index < site_parts.size(); ++index) {
-    const MineDataItem& site = sites[index];
-    const int id = site.Data.ID;
-    const auto fields = Split(site_parts[index], '&');
-    if (fields.size() != 6) {
-      if (!site_parts[index].empty()) {
-        say(fmt::format("site {} has {} fields: {:.200}", id, fields.size(), site_parts[index]));
-      }
-      continue;
-    }
-    const bool unlocked = fields[3] == "1";
-    const bool current = fields[5] == "1";
-    const int open_layers = engine::ParseNumber<int>(fields[4]).value_or(0);
-    int layers_open = 0;
-    if (const auto diggers = Split(fields[2], '|'); diggers.size() == 4 && !diggers[3].empty()) {
-      for (const std::string_view layer : Split(diggers[3], ';')) {
-        const auto layer_fields = Split(layer, ',');
-        if (layer_fields.size() > 1 && layer_fields[1] == "4") ++layers_open;
-      }
-    }
-    if (layers_open != open_layers) {
-      say(fmt::format("site {} counts {} open layers and has {}", id, open_layers, layers_open));
-    }
-    if (!unlocked && (open_layers > 0 || current)) {
-      say(fmt::format("site {} is locked, with {} layers{}", id, open_layers,
-                      current ? ", and current" : ""));
-    }
-    const auto continent = std::ranges::find(
-        continents, site.MainlandId, [](const MainlandDataItem& item) { return item.Data.ID; });
-    const bool continent_unlocked =
-        continent != continents.end() && continent_open[continent - continents.begin()];
-    if (unlocked && !continent_unlocked) {
-      say(fmt::format("site {} is unlocked on the locked continent {}", id, site.MainlandId));
-    }
-    if (!current) continue;
-    ++sites_current;
-    if (site.MainlandId != current_continent) {
-      say(fmt::format("the current site {} is not on the current continent", id));
+// The layers that a site's diggers hold open.
+int OpenLayersOf(std::string_view diggers_text) {
+  int open = 0;
+  if (const auto diggers = Split(diggers_text, '|'); diggers.size() == 4 && !diggers[3].empty()) {
+    for (const std::string_view layer : Split(diggers[3], ';')) {
+      const auto fields = Split(layer, ',');
+      if (fields.size() > 1 && fields[1] == "4") ++open;
     }
   }
-  if (sites_current != 1) say(fmt::format("{} sites are current", sites_current));
+  return open;
+}
+
+// One site's saved text agrees with itself and with its continent. True when the site is current.
+bool CheckSite(const MineDataItem& site, std::string_view text, const Continents& continents,
+               const Say& say) {
+  const int id = site.Data.ID;
+  const auto fields = Split(text, '&');
+  if (fields.size() != 6) {
+    if (!text.empty()) say(fmt::format("site {} has {} fields: {:.200}", id, fields.size(), text));
+    return false;
+  }
+  const bool unlocked = fields[3] == "1";
+  const bool current = fields[5] == "1";
+  const int open_layers = engine::ParseNumber<int>(fields[4]).value_or(0);
+  if (const int layers_open = OpenLayersOf(fields[2]); layers_open != open_layers) {
+    say(fmt::format("site {} counts {} open layers and has {}", id, open_layers, layers_open));
+  }
+  if (!unlocked && (open_layers > 0 || current)) {
+    say(fmt::format("site {} is locked, with {} layers{}", id, open_layers,
+                    current ? ", and current" : ""));
+  }
+  const auto& rows = GetDataModule<MainlandDataModule>()->listData;
+  const auto continent = std::ranges::find(
+      rows, site.MainlandId, [](const MainlandDataItem& item) { return item.Data.ID; });
+  const bool continent_unlocked =
+      continent != rows.end() && continents.open[continent - rows.begin()];
+  if (unlocked && !continent_unlocked) {
+    say(fmt::format("site {} is unlocked on the locked continent {}", id, site.MainlandId));
+  }
+  if (current && site.MainlandId != continents.current) {
+    say(fmt::format("the current site {} is not on the current continent", id));
+  }
+  return current;
+}
+
+// One site is current, and every site agrees with itself and with its continent.
+void CheckSites(const Saved& saved, const Continents& continents, const Say& say) {
+  const auto& sites = GetDataModule<MineDataModule>()->listData;
+  int currents = 0;
+  const std::string text = Text(saved, prefs::MineData);
+  const auto parts = Split(text, '#');
+  for (std::size_t index = 0; index < sites.size() && index < parts.size(); ++index) {
+    if (CheckSite(sites[index], parts[index], continents, say)) ++currents;
+  }
+  if (currents != 1) say(fmt::format("{} sites are current", currents));
+}
+
+// What the saved game says of itself that cannot all be true at once. Its sites and continents are
+// matched with the tables, which the loaded game holds.
+std::vector<std::string> Contradictions(const Saved& saved) {
+  std::vector<std::string> found;
+  const Say say = [&found](std::string text) { found.push_back(std::move(text)); };
+  CheckCurrencies(saved, say);
+  CheckSites(saved, CheckContinents(saved, say), say);
 
   // A site that is played is stamped with the game; one that was left keeps its older stamp.
   const auto quit = engine::ParseNumber<std::int64_t>(Text(saved, prefs::Application_Quit_Time));
