@@ -61,6 +61,8 @@ const std::string kStorehouse = kSite + "GroupTop/GroupWarehouse/";
 const std::string kLevelUp = "LevelUpView/GroupBackGround/";
 const std::string kManagers = "AdministratorsView/GroupBackGround/";
 const std::string kObstacle = kSite + "GroupMine/GroupObs/";
+const std::string kResearch = "ScienceCoinView/";
+const std::string kExplore = "ExploreView/GroupView/";
 const std::string kIncome = "MainView/GroupTop/GroupIdleGold/picBg/lblValue";
 
 // A layer's row, by its place from the top; every path below it starts with a slash.
@@ -489,53 +491,11 @@ bool Player::Research() {
   if (!screen_.Press(kBar + "Right/btnMap")) return false;
   screen_.Game().Wait(kFadeSeconds);
   bool bought = false;
-  const std::string view = "ScienceCoinView/";
   if (screen_.Press(kMap + "btnScienceCoin")) {
     screen_.Game().Wait(kFadeSeconds);
-    const std::string bottom = view + "GroupBottom/";
-    const auto coins = [&](int continent) {
-      return screen_
-          .Amount(view + fmt::format("GroupTop/GroupScienceCoin{}/picBg/lblValue", continent))
-          .value_or(0);
-    };
-    // Each round looks at every node that the coins could pay for and takes the best; a bought
-    // level changes the prices and opens the nodes after it.
-    for (bool more = true; more;) {
-      more = false;
-      std::string best;
-      double best_worth = 0;
-      for (int continent = 1; continent <= kContinents; ++continent) {
-        const double held = coins(continent);
-        if (held < 1) continue;
-        for (int node = 1; node <= kNodesPerTree; ++node) {
-          const std::string tile =
-              view + fmt::format("GroupScienceCoin/ScienceCoin/Branch{}/Node{}/picBg", continent,
-                                 continent * 100 + node);
-          if (!screen_.Shown(tile) || !screen_.Press(tile)) continue;
-          if (!screen_.Enabled(bottom + "btnUnlock")) continue;
-          const auto price = screen_.Amount(bottom + "btnUnlock/lblSpend");
-          if (!price || *price <= 0 || *price > held) continue;
-          // A begun node tells what its next level adds; a new one what its first gives.
-          const std::string gain = screen_.Shown(bottom + "lblNextLevel")
-                                       ? screen_.Text(bottom + "lblNextLevel")
-                                       : screen_.Text(bottom + "lblDes");
-          const double worth = FirstNumber(gain).value_or(0) / *price;
-          if (best.empty() || worth > best_worth) {
-            best = tile;
-            best_worth = worth;
-          }
-        }
-      }
-      if (!best.empty() && screen_.Press(best) && screen_.Press(bottom + "btnUnlock")) {
-        // Missing coins would offer diamonds instead; the bot declines.
-        if (screen_.Shown(view + "GroupBuy")) {
-          screen_.Press(view + "GroupBuy/picMask");
-        } else {
-          bought = more = true;
-        }
-      }
-    }
-    screen_.Press(view + "btnClose");
+    // A bought level changes the prices and opens the nodes after it, so each round looks again.
+    while (BuyBestNode()) bought = true;
+    screen_.Press(kResearch + "btnClose");
     screen_.Game().Wait(kFadeSeconds);
   }
   screen_.Press("MapView/GroupTop/btnClose");
@@ -543,46 +503,95 @@ bool Player::Research() {
   return bought;
 }
 
+std::optional<std::string> Player::BestNode() {
+  const std::string bottom = kResearch + "GroupBottom/";
+  std::optional<std::string> best;
+  double best_worth = 0;
+  for (int continent = 1; continent <= kContinents; ++continent) {
+    const double held =
+        screen_
+            .Amount(kResearch +
+                    fmt::format("GroupTop/GroupScienceCoin{}/picBg/lblValue", continent))
+            .value_or(0);
+    for (int node = 1; held >= 1 && node <= kNodesPerTree; ++node) {
+      const std::string tile =
+          kResearch + fmt::format("GroupScienceCoin/ScienceCoin/Branch{}/Node{}/picBg", continent,
+                                  continent * 100 + node);
+      if (!screen_.Shown(tile) || !screen_.Press(tile) || !screen_.Enabled(bottom + "btnUnlock")) {
+        continue;
+      }
+      const auto price = screen_.Amount(bottom + "btnUnlock/lblSpend");
+      if (!price || *price <= 0 || *price > held) continue;
+      // A begun node tells what its next level adds; a new one what its first gives.
+      const std::string gain = screen_.Shown(bottom + "lblNextLevel")
+                                   ? screen_.Text(bottom + "lblNextLevel")
+                                   : screen_.Text(bottom + "lblDes");
+      const double worth = FirstNumber(gain).value_or(0) / *price;
+      if (!best || worth > best_worth) {
+        best = tile;
+        best_worth = worth;
+      }
+    }
+  }
+  return best;
+}
+
+bool Player::BuyBestNode() {
+  const std::optional<std::string> best = BestNode();
+  if (!best || !screen_.Press(*best) || !screen_.Press(kResearch + "GroupBottom/btnUnlock")) {
+    return false;
+  }
+  // Missing coins would offer diamonds instead; the bot declines.
+  if (!screen_.Shown(kResearch + "GroupBuy")) return true;
+  screen_.Press(kResearch + "GroupBuy/picMask");
+  return false;
+}
+
 bool Player::Expedition() {
   if (!screen_.Press(kBar + "Right/btnMap")) return false;
   screen_.Game().Wait(kFadeSeconds);
   bool acted = false;
-  const std::string view = "ExploreView/GroupView/";
   if (screen_.Press(kMap + "btnExplore")) {
     screen_.Game().Wait(kFadeSeconds);
-    if (screen_.Enabled(view + "GroupLock/btnUnlock")) screen_.Press(view + "GroupLock/btnUnlock");
-    const std::string collect = view + "GroupBottom/GroupNowExplore/btnCollect";
+    if (screen_.Enabled(kExplore + "GroupLock/btnUnlock")) {
+      screen_.Press(kExplore + "GroupLock/btnUnlock");
+    }
+    const std::string collect = kExplore + "GroupBottom/GroupNowExplore/btnCollect";
     if (screen_.Enabled(collect) && screen_.Press(collect)) {
       acted = true;
       // The rewards show one by one.
-      for (int shown = 0; shown < kMostChests && screen_.Shown(view + "WindownBoxView"); ++shown) {
-        screen_.Press(view + "WindownBoxView/picMask");
+      for (int shown = 0; shown < kMostChests && screen_.Shown(kExplore + "WindownBoxView");
+           ++shown) {
+        screen_.Press(kExplore + "WindownBoxView/picMask");
       }
     }
-    const std::string choose = view + "GroupBottom/GroupNoExplore/picBg/btnSelect";
-    if (screen_.Enabled(choose) && screen_.Press(choose)) {
-      // The longest trip brings the most, and the absences between visits are long.
-      const std::string list = view + "GroupList/Scroll View/Viewport/Content/";
-      std::string best;
-      double longest = 0;
-      for (int offer = 0; screen_.Shown(list + fmt::format("ExploreSelectItem[{}]", offer));
-           ++offer) {
-        const std::string item = list + fmt::format("ExploreSelectItem[{}]/", offer);
-        const double time = ParseDuration(screen_.Text(item + "GroupTime/Slider/lblValue"));
-        if (screen_.Enabled(item + "btnCollect") && time > longest) {
-          best = item + "btnCollect";
-          longest = time;
-        }
-      }
-      if (!best.empty()) acted = screen_.Press(best) || acted;
-      if (screen_.Shown(view + "GroupList")) screen_.Press(view + "GroupList/btnClose");
-    }
-    screen_.Press(view + "btnClose");
+    acted = SendLongest() || acted;
+    screen_.Press(kExplore + "btnClose");
     screen_.Game().Wait(kFadeSeconds);
   }
   screen_.Press("MapView/GroupTop/btnClose");
   screen_.Game().Wait(kFadeSeconds);
   return acted;
+}
+
+bool Player::SendLongest() {
+  const std::string choose = kExplore + "GroupBottom/GroupNoExplore/picBg/btnSelect";
+  if (!screen_.Enabled(choose) || !screen_.Press(choose)) return false;
+  // The longest trip brings the most, and the absences between visits are long.
+  const std::string list = kExplore + "GroupList/Scroll View/Viewport/Content/";
+  std::string best;
+  double longest = 0;
+  for (int offer = 0; screen_.Shown(list + fmt::format("ExploreSelectItem[{}]", offer)); ++offer) {
+    const std::string item = list + fmt::format("ExploreSelectItem[{}]/", offer);
+    const double time = ParseDuration(screen_.Text(item + "GroupTime/Slider/lblValue"));
+    if (screen_.Enabled(item + "btnCollect") && time > longest) {
+      best = item + "btnCollect";
+      longest = time;
+    }
+  }
+  const bool sent = !best.empty() && screen_.Press(best);
+  if (screen_.Shown(kExplore + "GroupList")) screen_.Press(kExplore + "GroupList/btnClose");
+  return sent;
 }
 
 bool Player::DailyChests() {

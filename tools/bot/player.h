@@ -51,8 +51,14 @@ class Player {
   bool Prestige();
   // Spends research coins on the node that gives the most per coin, while any is affordable.
   bool Research();
+  // The node on the open research screen that gives the most per coin and that its coins pay for.
+  std::optional<std::string> BestNode();
+  // False once no node is affordable.
+  bool BuyBestNode();
   // Collects a finished expedition and sends the longest one offered when none is under way.
   bool Expedition();
+  // Sends the longest trip offered, from the open expeditions screen, when one may go.
+  bool SendLongest();
   // What the map asks for the next site or continent; nothing once all are bought.
   std::optional<double> NextPrice();
   bool DailyChests();

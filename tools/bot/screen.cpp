@@ -50,7 +50,7 @@ std::optional<double> ParseAmount(std::string_view text) {
 }
 
 std::optional<double> FirstNumber(std::string_view text) {
-  const auto digit = std::ranges::find_if(text, [](char c) { return c >= '0' && c <= '9'; });
+  const auto* const digit = std::ranges::find_if(text, [](char c) { return c >= '0' && c <= '9'; });
   if (digit == text.end()) return std::nullopt;
   double value = 0;
   const char* first = text.data() + (digit - text.begin());
