@@ -82,7 +82,7 @@ struct Account {
     std::string word;
     words >> word;
     if (word == "fault") {
-      faults.push_back(std::string(line.substr(std::min(line.size(), std::size_t{6}))));
+      faults.emplace_back(line.substr(std::min(line.size(), std::size_t{6})));
     } else if (word == "loaded" || word == "commit") {
       Commit commit;
       double time = 0;
@@ -149,7 +149,8 @@ class LogWatch {
   bool LogWritten() const {
     alignas(inotify_event) std::array<char, 4096> events{};
     bool written = false;
-    for (ssize_t size; (size = read(descriptor_, events.data(), events.size())) > 0;) {
+    ssize_t size = 0;
+    while ((size = read(descriptor_, events.data(), events.size())) > 0) {
       for (ssize_t at = 0; at < size;) {
         const auto* event = reinterpret_cast<const inotify_event*>(events.data() + at);
         written |= event->len > 0 && std::string_view(event->name) == "preferences.db-wal";
@@ -166,9 +167,7 @@ class LogWatch {
 class Round {
  public:
   Round(const kills::Round& round, Aim aim, std::mt19937_64& random, const fs::path& log)
-      : aim_(aim), random_(random), watch_(round.folder) {
-    begun_ = Clock::now();
-    child_ = fork();
+      : aim_(aim), random_(random), watch_(round.folder), begun_(Clock::now()), child_(fork()) {
     if (child_ < 0) throw std::runtime_error("cannot start a process");
     if (child_ == 0) {
       // A trial that is stopped leaves no game playing on.
@@ -182,41 +181,62 @@ class Round {
 
   // Plays until the moment of the kill, kills, and gives what the process said.
   Account Run(bool kill_once_playing) {
-    std::optional<Clock::time_point> deadline;
-    std::optional<Clock::time_point> armed;
-    if (aim_ == Aim::kStart && !kill_once_playing) deadline = begun_ + Random(kLongestStart);
+    Moments moments;
+    if (aim_ == Aim::kStart && !kill_once_playing) {
+      moments.deadline = begun_ + Random(kLongestStart);
+    }
     while (!ended_) {
       const auto now = Clock::now();
-      if (!account_.checked && now - begun_ > kPatience) {
-        account_.faults.push_back("the game did not begin to play");
-        break;
-      }
-      if (account_.checked && !deadline && !armed) {
-        if (kill_once_playing) break;
-        if (aim_ == Aim::kPlay) deadline = now + Random(kLongestPlay);
-        if (aim_ == Aim::kCommit) armed = now + Random(kLongestLead);
-      }
-      if (deadline && now >= *deadline) break;
-      const auto until = deadline ? *deadline : now + milliseconds(100);
-      const auto wait = std::chrono::duration_cast<std::chrono::nanoseconds>(
-          std::max(until - now, Clock::duration::zero()));
-      const timespec timeout{.tv_sec = wait.count() / 1'000'000'000,
-                             .tv_nsec = wait.count() % 1'000'000'000};
-      std::array<pollfd, 2> watched{pollfd{.fd = pipe_.Reading(), .events = POLLIN},
-                                    pollfd{.fd = watch_.Descriptor(), .events = POLLIN}};
-      ppoll(watched.data(), watched.size(), &timeout, nullptr);
-      if (watched[1].revents & POLLIN) watch_.LogWritten();
-      if (armed && Clock::now() >= *armed) {
+      if (!Arm(now, kill_once_playing, moments)) break;
+      if (moments.deadline && now >= *moments.deadline) break;
+      const bool reports =
+          Await(now, moments.deadline ? *moments.deadline : now + milliseconds(100));
+      if (moments.armed && Clock::now() >= *moments.armed) {
         AwaitCommit();
         break;
       }
-      if (watched[0].revents & (POLLIN | POLLHUP)) ReadReports();
+      if (reports) ReadReports();
     }
     Kill();
     return std::move(account_);
   }
 
  private:
+  struct Moments {
+    // When to kill; or when to begin to look out for a commit to kill in.
+    std::optional<Clock::time_point> deadline;
+    std::optional<Clock::time_point> armed;
+  };
+
+  // Sets the moment of the kill once the game plays. False when the kill is due at once: the game
+  // never began to play, or it plays and that was all that was asked.
+  bool Arm(Clock::time_point now, bool kill_once_playing, Moments& moments) {
+    if (!account_.checked && now - begun_ > kPatience) {
+      account_.faults.emplace_back("the game did not begin to play");
+      return false;
+    }
+    if (account_.checked && !moments.deadline && !moments.armed) {
+      if (kill_once_playing) return false;
+      if (aim_ == Aim::kPlay) moments.deadline = now + Random(kLongestPlay);
+      if (aim_ == Aim::kCommit) moments.armed = now + Random(kLongestLead);
+    }
+    return true;
+  }
+
+  // Waits from now until then for the game's reports or a write to its log, and takes note of the
+  // write. True when reports wait to be read.
+  bool Await(Clock::time_point now, Clock::time_point until) {
+    const auto wait = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::max(until - now, Clock::duration::zero()));
+    const timespec timeout{.tv_sec = wait.count() / 1'000'000'000,
+                           .tv_nsec = wait.count() % 1'000'000'000};
+    std::array<pollfd, 2> watched{pollfd{.fd = pipe_.Reading(), .events = POLLIN},
+                                  pollfd{.fd = watch_.Descriptor(), .events = POLLIN}};
+    ppoll(watched.data(), watched.size(), &timeout, nullptr);
+    if (watched[1].revents & POLLIN) watch_.LogWritten();
+    return (watched[0].revents & (POLLIN | POLLHUP)) != 0;
+  }
+
   template <typename Duration>
   Duration Random(Duration longest) {
     return Duration(
@@ -253,7 +273,8 @@ class Round {
       return;
     }
     pending_.append(bytes.data(), size);
-    for (std::size_t end; (end = pending_.find('\n')) != std::string::npos;) {
+    std::size_t end = 0;
+    while ((end = pending_.find('\n')) != std::string::npos) {
       account_.Take(std::string_view(pending_).substr(0, end));
       pending_.erase(0, end + 1);
     }
@@ -276,8 +297,8 @@ class Round {
   std::mt19937_64& random_;
   LogWatch watch_;
   Pipe pipe_;
-  pid_t child_ = -1;
   Clock::time_point begun_;
+  pid_t child_ = -1;
   Account account_;
   std::string pending_;
   bool ended_ = false;
@@ -312,7 +333,8 @@ struct Figures {
 double Quantile(std::vector<double> values, double share) {
   if (values.empty()) return 0;
   std::ranges::sort(values);
-  return values[std::min(values.size() - 1, static_cast<std::size_t>(share * values.size()))];
+  return values[std::min(values.size() - 1,
+                         static_cast<std::size_t>(share * static_cast<double>(values.size())))];
 }
 
 // Judges the start that followed a kill by what the killed process had said.
@@ -423,6 +445,33 @@ bool NewlyTorn(const WalState& before, const WalState& after) {
                           after.open_frames != before.open_frames);
 }
 
+// Adds to the figures what is wrong with the start that followed a kill, with the process that was
+// killed, and with the last good copy that it left.
+void Examine(int kill, const Expectation& expected, const Account& account, const fs::path& work,
+             Figures& figures) {
+  if (kill > 0) {
+    Judge(kill, expected, account, figures);
+  } else {
+    for (const std::string& text : account.faults) figures.faults.push_back("first start: " + text);
+  }
+  if (!account.killed) {
+    figures.faults.push_back(fmt::format("process {} {} before its kill", kill, account.ending));
+  }
+  if (const auto harm = HarmToLastGoodCopy(work / "game", work / "last-good-check.db")) {
+    figures.faults.push_back(fmt::format("after kill {}: {}", kill, *harm));
+  }
+}
+
+// Counts a kill by the moment it came at, and whether it tore a commit.
+void Tally(Aim aim, const Account& account, const WalState& log_before, const fs::path& folder,
+           Figures& figures) {
+  // A start may be over before its kill.
+  const auto kind = static_cast<int>(aim == Aim::kStart && account.playing ? Aim::kPlay : aim);
+  ++figures.kills[kind];
+  if (account.under_way) ++figures.inside_commits;
+  if (NewlyTorn(log_before, WalReader(folder / "preferences.db-wal").Read())) ++figures.torn[kind];
+}
+
 int Run(int count, std::uint64_t seed, const std::string& game, const fs::path& work) {
   const fs::path folder = work / "game";
   const fs::path log = work / "last.log";
@@ -447,32 +496,14 @@ int Run(int count, std::uint64_t seed, const std::string& game, const fs::path& 
     fs::remove_all(found);
     fs::copy(folder, found);
     Account account = Round(round, aim, random, log).Run(/*kill_once_playing=*/kill == count);
-    if (kill > 0) {
-      Judge(kill, expected, account, figures);
-    } else {
-      for (const std::string& text : account.faults) {
-        figures.faults.push_back("first start: " + text);
-      }
-    }
-    if (!account.killed) {
-      figures.faults.push_back(fmt::format("process {} {} before its kill", kill, account.ending));
-    }
-    if (const auto harm = HarmToLastGoodCopy(folder, work / "last-good-check.db")) {
-      figures.faults.push_back(fmt::format("after kill {}: {}", kill, *harm));
-    }
+    Examine(kill, expected, account, work, figures);
     if (!figures.faults.empty()) {
       fs::copy_file(log, work / fmt::format("failed-{}.log", kill),
                     fs::copy_options::overwrite_existing);
       break;
     }
     if (kill == count) break;
-    // A start may be over before its kill.
-    const auto kind = static_cast<int>(aim == Aim::kStart && account.playing ? Aim::kPlay : aim);
-    ++figures.kills[kind];
-    if (account.under_way) ++figures.inside_commits;
-    if (NewlyTorn(log_before, WalReader(folder / "preferences.db-wal").Read())) {
-      ++figures.torn[kind];
-    }
+    Tally(aim, account, log_before, folder, figures);
     Learn(account, expected);
     const double reached =
         std::max(account.last_time.value_or(0), static_cast<double>(round.clock));
@@ -485,7 +516,9 @@ int Run(int count, std::uint64_t seed, const std::string& game, const fs::path& 
 }  // namespace
 }  // namespace kills
 
-int main(int argc, char** argv) {
+namespace {
+
+int Main(int argc, char** argv) {
   int count = 10;
   std::uint64_t seed = 1;
   std::string game = "middle";
@@ -508,13 +541,21 @@ int main(int argc, char** argv) {
     if (!mkdtemp(pattern.data())) return EXIT_FAILURE;
     work = pattern;
   }
+  const int status = kills::Run(count, seed, game, work);
+  if (temporary && status == EXIT_SUCCESS) std::filesystem::remove_all(work);
+  if (status != EXIT_SUCCESS) std::cerr << "The game and its logs are kept in " << work << '\n';
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   try {
-    const int status = kills::Run(count, seed, game, work);
-    if (temporary && status == EXIT_SUCCESS) std::filesystem::remove_all(work);
-    if (status != EXIT_SUCCESS) std::cerr << "The game and its logs are kept in " << work << '\n';
-    return status;
+    return Main(argc, argv);
   } catch (const std::exception& failure) {
     std::cerr << failure.what() << '\n';
-    return EXIT_FAILURE;
+  } catch (...) {
+    std::cerr << "The trial ended on an unknown exception\n";
   }
+  return EXIT_FAILURE;
 }
