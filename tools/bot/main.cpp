@@ -20,7 +20,7 @@ namespace {
 constexpr double kFirstVisitSeconds = 30 * 60;
 constexpr double kVisitSeconds = 10 * 60;
 constexpr int kVisitsPerDay = 4;
-constexpr std::int64_t kSecondsPerDay = 24 * 3600;
+constexpr std::int64_t kSecondsPerDay = std::int64_t{24} * 3600;
 constexpr std::int64_t kHoursBetweenVisits = 4;
 constexpr std::int64_t kSecondsPerHour = 3600;
 
@@ -33,9 +33,7 @@ void WriteIncome(const std::filesystem::path& file, const std::vector<bot::Sampl
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
   std::uint64_t seed = 1;
   int days = 70;
   std::filesystem::path out = "build/pace";
@@ -91,4 +89,17 @@ int main(int argc, char** argv) {
       "{} days played in {:.0f} s\n", played,
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
   return missed.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Main(argc, argv);
+  } catch (const std::exception& failure) {
+    std::cerr << failure.what() << '\n';
+  } catch (...) {
+    std::cerr << "The bot ended on an unknown exception\n";
+  }
+  return 1;
 }

@@ -10,7 +10,6 @@ namespace {
 
 constexpr double kFirstMinutes = 30;
 constexpr double kLongestFirstWait = 90;
-constexpr double kSecondsPerMinute = 60;
 
 struct Rule {
   Mark mark;

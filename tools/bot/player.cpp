@@ -109,7 +109,7 @@ std::optional<double> Rate(std::string text) {
 Player::Player(driver::Driver& game, Marks& marks) : screen_(game), marks_(marks) {}
 
 Moment Player::Now() const {
-  const double frames = static_cast<double>(screen_.Game().GetEngine().GetWorld().FrameCount());
+  const auto frames = static_cast<double>(screen_.Game().GetEngine().GetWorld().FrameCount());
   return {.minutes = frames / engine::kStepsPerSecond / 60, .day = day_};
 }
 
@@ -393,11 +393,9 @@ std::optional<double> Player::Saving() {
   const double income = income_.empty() ? 0 : income_.back().gold_per_second;
   std::optional<double> saving;
   const auto consider = [&](std::optional<double> price) {
-    if (price && *price > gold - 1 && *price <= gold + income * kSaveSeconds) {
-      saving = std::max(saving.value_or(0), *price);
-    } else if (price && *price <= gold) {
-      saving = std::max(saving.value_or(0), *price);
-    }
+    // What can be bought now, or soon enough to save for.
+    const bool soon = price && *price > gold - 1 && *price <= gold + income * kSaveSeconds;
+    if (soon || (price && *price <= gold)) saving = std::max(saving.value_or(0), *price);
   };
   if (screen_.Shown(kObstacle + "GroupButton/btnGoldUnlock")) {
     consider(screen_.Amount(kObstacle + "GroupButton/btnGoldUnlock/lblGoldValue"));
