@@ -12,6 +12,7 @@
 #include "bot/player.h"
 #include "data/progress_modules.h"
 #include "driver/driver.h"
+#include "driver/guarded_main.h"
 #include "economy/player_info.h"
 #include "framework/game_tools.h"
 
@@ -94,12 +95,5 @@ int Main(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  try {
-    return Main(argc, argv);
-  } catch (const std::exception& failure) {
-    std::cerr << failure.what() << '\n';
-  } catch (...) {
-    std::cerr << "The bot ended on an unknown exception\n";
-  }
-  return 1;
+  return driver::GuardedMain([&] { return Main(argc, argv); });
 }

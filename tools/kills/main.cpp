@@ -22,6 +22,7 @@
 #include <set>
 #include <sstream>
 
+#include "driver/guarded_main.h"
 #include "driver/saved_game.h"
 #include "kills/play.h"
 #include "kills/wal.h"
@@ -550,12 +551,5 @@ int Main(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  try {
-    return Main(argc, argv);
-  } catch (const std::exception& failure) {
-    std::cerr << failure.what() << '\n';
-  } catch (...) {
-    std::cerr << "The trial ended on an unknown exception\n";
-  }
-  return EXIT_FAILURE;
+  return driver::GuardedMain([&] { return Main(argc, argv); });
 }
