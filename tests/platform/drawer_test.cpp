@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "engine/core/log.h"
 #include "platform/graphics/offscreen_graphics.h"
 #include "platform/graphics/sdl_graphics.h"
+#include "platform/graphics/software_compositor.h"
 #include "support/temp_folder.h"
 
 namespace platform::drawing {
@@ -206,6 +208,36 @@ TEST_F(DrawerTest, ARendererWithoutAGpuShowsTheSameFrame) {
   const std::vector scene{Command(SpritePaint{Quarters()}, {90, 50}, Compose({0, 0}, 30))};
   SdlGraphics(*renderer).Draw(engine::kBlack, 1, scene);
   EXPECT_TRUE(shown.pixels == Draw(scene).pixels);
+}
+
+// Puts each frame together on one thread and on several.
+class TwoCompositors final : public Drawer {
+ public:
+  PixelSize Size() const override { return kScreen; }
+
+  SoftwareCompositor alone{1};
+  SoftwareCompositor shared{4};
+
+ private:
+  void Show(std::span<const Piece> pieces) override {
+    alone.Compose(kScreen, pieces);
+    shared.Compose(kScreen, pieces);
+  }
+};
+
+TEST(SoftwareCompositorTest, BandsPutTogetherOnSeveralThreadsJoinSeamlessly) {
+  TwoCompositors graphics;
+  DrawCommand faded = Command(SpritePaint{Quarters()}, {150, 150}, Compose({0, 0}, 30));
+  faded.tint = {0.3f, 0.9f, 0.6f, 0.7f};
+  DrawCommand veil = Command(SolidPaint(), {170, 190}, Compose({3.5f, 0}));
+  veil.tint = {0.1f, 0.1f, 0.2f, 0.4f};
+  const std::vector scene{
+      Command(SpritePaint{Panel()}, {200, 200}),
+      Command(SpritePaint{Quarters()}, {90, 170}, Compose({10.3f, 5.7f})),
+      Command(SpritePaint{Quarters()}, {50, 50}, Compose({0, 0}, 0, {1.7f, 3.1f})), faded, veil};
+  graphics.Draw(engine::kBlack, 1, scene);
+  EXPECT_GT(std::ranges::count(graphics.alone.Frame().pixels, kRed), 100);
+  EXPECT_TRUE(graphics.alone.Frame().pixels == graphics.shared.Frame().pixels);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <glm/matrix.hpp>
+#include <thread>
 
 #include "platform/graphics/owned.h"
 
@@ -41,10 +42,10 @@ void Composite(pixman_op_t op, const Source& source, const Image& mask, const Im
                            source.corner.y, 0, 0, box.min.x, box.min.y, box.Size().x, box.Size().y);
 }
 
-Source Upright(const Piece& piece) {
+Source Upright(const Piece& piece, const Box& box) {
   Image image = ImageOver(piece.raster->Data(), piece.raster->size);
   const Vec2 scale(piece.transform[0].x, piece.transform[1].y);
-  const Vec2 corner = (Vec2(piece.box.min) - Vec2(piece.transform[2])) / scale;
+  const Vec2 corner = (Vec2(box.min) - Vec2(piece.transform[2])) / scale;
   if (scale == Vec2(1) && corner == glm::floor(corner)) return {std::move(image), corner};
 
   const auto fixed = [](double value) { return pixman_double_to_fixed(value); };
@@ -136,14 +137,14 @@ glm::ivec2 StepsWithin(const Rect& rect, Vec2 start, Vec2 step, int count) {
 }
 
 // Pixman has no quick way to turn an image, and it filters the empty corners of the box as well.
-Source Turned(const Piece& piece, std::uint32_t* scratch) {
-  const PixelSize size = piece.box.Size();
+Source Turned(const Piece& piece, const Box& box, std::uint32_t* scratch) {
+  const PixelSize size = box.Size();
   const Matrix to_raster = glm::inverse(piece.transform);
   const Vec2 step(to_raster[0]);
-  std::fill_n(scratch, piece.box.Area(), 0);
+  std::fill_n(scratch, box.Area(), 0);
   for (int row = 0; row < size.y; ++row) {
     const Vec2 start =
-        engine::Apply(to_raster, Vec2(piece.box.min) + Vec2(0.5f, static_cast<float>(row) + 0.5f));
+        engine::Apply(to_raster, Vec2(box.min) + Vec2(0.5f, static_cast<float>(row) + 0.5f));
     const glm::ivec2 span = StepsWithin(piece.source, start, step, size.x);
     if (span[0] == span[1]) continue;
     std::uint32_t* const out = scratch + std::ptrdiff_t{row} * size.x;
@@ -163,26 +164,54 @@ Source Tinted(const Source& source, Color tint, PixelSize size, std::uint32_t* s
   return {std::move(tinted)};
 }
 
-void Blend(const Piece& piece, const Image& frame, std::uint32_t* scratch) {
+// Blends the part of the piece within the box, which lies within the piece's own.
+void Blend(const Piece& piece, const Box& box, const Image& frame, std::uint32_t* scratch) {
   const pixman_op_t op = piece.IsOpaque() ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
-  if (!piece.raster) return Composite(op, {Solid(piece.tint)}, nullptr, frame, piece.box);
+  if (!piece.raster) return Composite(op, {Solid(piece.tint)}, nullptr, frame, box);
 
-  Source source = piece.turned ? Turned(piece, scratch) : Upright(piece);
+  Source source = piece.turned ? Turned(piece, box, scratch) : Upright(piece, box);
   if (piece.tint.WithAlpha(1) != engine::kWhite) {
-    source = Tinted(source, piece.tint, piece.box.Size(), scratch);
+    source = Tinted(source, piece.tint, box.Size(), scratch);
   }
-  Composite(op, source, piece.tint.a < 1 ? Solid(piece.tint) : nullptr, frame, piece.box);
+  Composite(op, source, piece.tint.a < 1 ? Solid(piece.tint) : nullptr, frame, box);
 }
+
+// More bands than threads even out bands that differ in work.
+constexpr int kBandsPerThread = 2;
 
 }  // namespace
 
+SoftwareCompositor::SoftwareCompositor(int threads)
+    : workers_(std::make_unique<WorkerPool>(std::max(threads, 1) - 1)) {}
+
+int SoftwareCompositor::UsefulThreads() {
+  constexpr unsigned kMostThreads = 4;
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads));
+}
+
 const Raster& SoftwareCompositor::Compose(PixelSize size, std::span<const Piece> pieces) {
+  const int bands = std::clamp(size.y, 1, workers_->Threads() * kBandsPerThread);
+  const auto band_of = [&](int band) {
+    return Box{{0, size.y * band / bands}, {size.x, size.y * (band + 1) / bands}};
+  };
   if (frame_.size != size) {
     frame_ = Raster(size);
-    scratch_.resize(frame_.pixels.size() + kLanes);
+    scratch_.assign(bands, {});
+    for (int band = 0; band < bands; ++band) {
+      scratch_[band].resize(static_cast<std::size_t>(band_of(band).Area()) + kLanes);
+    }
   }
-  const Image frame = ImageOver(frame_.Data(), size);
-  for (const Piece& piece : pieces) Blend(piece, frame, scratch_.data());
+  // Every band has an image of its own, since pixman notes things in its images as it uses them.
+  // What a piece shows at a pixel depends on that pixel alone, so the bands join seamlessly.
+  workers_->Run(bands, [&](std::size_t index) {
+    const int band = static_cast<int>(index);
+    const Box rows = band_of(band);
+    const Image frame = ImageOver(frame_.Data(), size);
+    for (const Piece& piece : pieces) {
+      const Box box = piece.box.Intersect(rows);
+      if (!box.IsEmpty()) Blend(piece, box, frame, scratch_[band].data());
+    }
+  });
   return frame_;
 }
 
