@@ -1,5 +1,7 @@
 #include "app/loading_view.h"
 
+#include "data/data_module_manager.h"
+#include "data/language_module.h"
 #include "economy/game_configs.h"
 #include "economy/game_manager.h"
 #include "economy/numerical_formula.h"
@@ -30,6 +32,8 @@ constexpr int kSteps = [] {
   return steps;
 }();
 constexpr int kStepsPerFrame = 200;
+// Any size readies a font's letters at every size.
+constexpr float kLettersSize = 20;
 static_assert(kSteps % kStepsPerFrame == 0);
 
 const char* LogoName() {
@@ -88,16 +92,29 @@ void LoadingView::OnBtnPrivacyPolicyClick() {
 }
 
 Routine LoadingView::WarmUp() {
+  const auto& languages = GetDataModule<LanguageDataModule>()->listData;
+  std::size_t language = 0;
   for (const Run& run : kWarmUp) {
     for (int layer = 1; layer <= run.layers; ++layer) {
       for (int level = 1; level <= run.levels; ++level) {
         NumericalFormula::SetLevelUpSpendByLevel(level, run.actor, layer);
         if (++count_ % kStepsPerFrame != 0) continue;
+        // The first text in a font takes some milliseconds to find the font and load it. Each
+        // language has its own, and the list of languages shows them all at once, so the bar
+        // loads one with each of its frames.
+        if (language < languages.size()) ReadyLetters(languages[language++]);
         co_await NextFrame();
         Load();
       }
     }
   }
+}
+
+void LoadingView::ReadyLetters(const LanguageConfigDataItem& language) {
+  Engine::Current().Device().graphics.Measure(
+      {.text = language.Data.Name,
+       .font = LanguageManager::DicFont().at(language.LanguageType),
+       .size = kLettersSize});
 }
 
 void LoadingView::Load() {

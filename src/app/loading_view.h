@@ -9,6 +9,8 @@ class Image;
 
 namespace deepworks {
 
+struct LanguageConfigDataItem;
+
 class LoadingView : public GameComponent {
  public:
   static inline Handle<LoadingView> Instance;
@@ -31,6 +33,7 @@ class LoadingView : public GameComponent {
   void OnBtnPrivacyPolicyClick();
 
   Routine WarmUp();
+  void ReadyLetters(const LanguageConfigDataItem& language);
   void Load();
 
   Image* sldLoad_ = nullptr;
