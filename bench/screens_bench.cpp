@@ -2,7 +2,8 @@
 // on: the frames of its opening, and then its frames still and while a finger scrolls it. Each
 // stop starts a game of its own, which takes the steps before it without drawing and then draws
 // one frame, so that only what was on the screen before has been rasterised. A walk's first stop
-// is timed from the first frame after the loading screen.
+// follows the loading screen: the first frame after it, which paints the whole main screen while
+// the full loading bar stays up, belongs to the launch and is timed apart.
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -58,6 +59,7 @@ void Scroll(driver::Driver& game, const engine::Node& view) {
 
 void OpenStop(benchmark::State& state, const tour::Walk& walk, std::size_t index) {
   const tour::Stop& stop = walk.stops[index];
+  FrameTimes loaded;
   FrameTimes opening;
   FrameTimes still;
   FrameTimes scrolling;
@@ -75,13 +77,14 @@ void OpenStop(benchmark::State& state, const tour::Walk& walk, std::size_t index
       times.Start();
       game.DrawEveryFrame([&times](driver::Driver::FrameTime took) { times.Add(took); });
     };
-    // The walk's first stop opens with the first frame after the loading screen.
-    if (index > 0) {
+    if (index == 0) {
+      time(loaded);
+      game.Step();
+    } else {
       game.Step();
       game.GetEngine().Draw();
     }
     time(opening);
-    if (index == 0) game.Step();
     tour::Reach(game, stop);
     time(still);
     game.Wait(kStillSeconds);
@@ -95,6 +98,7 @@ void OpenStop(benchmark::State& state, const tour::Walk& walk, std::size_t index
       state.SkipWithError(fmt::format("the game recorded a problem: {}", problems.front()).c_str());
     }
   }
+  loaded.Report(state, "loaded");
   opening.Report(state, "open");
   state.counters["open_frames"] = static_cast<double>(opening.Count());
   still.Report(state, "still");
