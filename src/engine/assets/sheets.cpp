@@ -54,6 +54,71 @@ Vec2 SizeOf(pugi::xml_node picture) {
   return {width, height};
 }
 
+using Classes = std::set<std::string, std::less<>>;
+
+Classes ClassesIn(pugi::xml_node root) {
+  Classes classes;
+  Walk(root, [&](pugi::xml_node element) {
+    for (const std::string_view name : Words(element.attribute("class").value())) {
+      classes.emplace(name);
+    }
+  });
+  return classes;
+}
+
+// Whether a selector may match an element of a document with those classes: one that asks for a
+// class that nothing has matches nothing. What it does not follow, it keeps.
+bool MayMatch(std::string_view selector, const Classes& classes) {
+  if (selector.find_first_of(":[\\") != std::string_view::npos) return true;
+  for (std::size_t dot = selector.find('.'); dot != std::string_view::npos;
+       dot = selector.find('.', dot + 1)) {
+    const std::size_t end = selector.find_first_of(" \t\n\r>+~.#*", dot + 1);
+    if (!classes.contains(selector.substr(dot + 1, end - dot - 1))) return false;
+  }
+  return true;
+}
+
+// The rules of a style sheet that may apply to the document. Every sprite carries the style sheets
+// of the sheets it draws from, and the palettes of all the figures would otherwise make the
+// reading of each small picture slow. A sheet that the pruning does not follow stays whole.
+std::string UsedRules(std::string_view css, const Classes& classes) {
+  std::string plain;
+  for (std::size_t at = 0; at < css.size();) {
+    const std::size_t comment = css.find("/*", at);
+    plain += css.substr(at, comment - at);
+    if (comment == std::string_view::npos) break;
+    const std::size_t end = css.find("*/", comment + 2);
+    at = end == std::string_view::npos ? css.size() : end + 2;
+  }
+  if (plain.find_first_of("@\"'") != std::string::npos) return std::string(css);
+  std::string used;
+  const std::string_view rules = plain;
+  for (std::size_t at = 0;;) {
+    const std::size_t open = rules.find('{', at);
+    const std::size_t close = rules.find('}', at);
+    if (open == std::string_view::npos || close == std::string_view::npos || close < open) {
+      // Only blanks may follow the last rule.
+      if (rules.substr(at).find_first_not_of(" \t\n\r") != std::string_view::npos) {
+        return std::string(css);
+      }
+      return used;
+    }
+    std::string selectors;
+    for (const std::string_view selector : Split(rules.substr(at, open - at), ',')) {
+      const std::string_view trimmed = Trim(selector);
+      if (!MayMatch(trimmed, classes)) continue;
+      if (!selectors.empty()) selectors += ',';
+      selectors += trimmed;
+    }
+    if (!selectors.empty()) {
+      used += selectors;
+      used += rules.substr(open, close + 1 - open);
+      used += '\n';
+    }
+    at = close + 1;
+  }
+}
+
 void SetSize(pugi::xml_node node, Vec2 size) {
   node.remove_attribute("width");
   node.remove_attribute("height");
@@ -152,10 +217,14 @@ class Sheets::Cutter {
 
   // The common style sheet comes first and the palettes last, so that a palette has the last word.
   void AddStyles(pugi::xml_node root) {
+    const Classes classes = ClassesIn(root);
     const std::string_view common = sheets_.manifest_.Setting("stylesheet");
-    if (!common.empty()) root.prepend_child("style").text() = sheets_.folder_.Read(common).c_str();
+    if (!common.empty()) {
+      root.prepend_child("style").text() = UsedRules(sheets_.folder_.Read(common), classes).c_str();
+    }
     for (const std::string& palette : source_.palettes) css_ += sheets_.folder_.Read(palette);
-    root.append_child("style").text() = Substitute(css_, source_.parameters).c_str();
+    root.append_child("style").text() =
+        UsedRules(Substitute(css_, source_.parameters), classes).c_str();
   }
 
   Sheets& sheets_;
