@@ -1,6 +1,9 @@
 #include "platform/graphics/raster_cache.h"
 
 #include <cairo.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -12,6 +15,9 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kKeptTexts = 4096;
+// After painting so many rasters at once, as a screen opens, the memory that the painting freed is
+// given back: each painting thread keeps a heap of its own, which would hold on to it.
+constexpr std::size_t kLargeBatch = 16;
 // What an entry costs besides its pixels, in bytes.
 constexpr std::size_t kEntryOverhead = 256;
 // The longest side of the raster from which slices or tiles are taken.
@@ -85,9 +91,10 @@ std::pair<PixelSize, Vec2> TiledPattern(const Picture& picture) {
   return {PixelSize(pattern), tile / pattern};
 }
 
-// Threads besides the one that draws. A few do most of the good, and the machine has more to do.
+// Threads besides the one that draws. With eight, the largest screen opens within three frames'
+// time; more would hold more memory, and the machine has other work.
 int PaintingWorkers() {
-  constexpr unsigned kMostThreads = 4;
+  constexpr unsigned kMostThreads = 8;
   return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads)) - 1;
 }
 
@@ -169,6 +176,9 @@ void RasterCache::Finish() {
   });
   workers_->Run(patterned.size(), paint_all(patterned));
   sprite_painter_.Report();
+#ifdef __GLIBC__
+  if (sprites.size() + texts.size() + patterned.size() >= kLargeBatch) malloc_trim(0);
+#endif
 }
 
 std::shared_ptr<const Raster> RasterCache::Get(const engine::Sprite& sprite, PixelSize size) {
