@@ -1,6 +1,7 @@
-// From the start of the process to the first frame in which the main screen takes a tap, on a late
-// game, through the loading screen. The frames are paced as a window paces them, sixty a second, so
-// that the loading screen's frames take at least their time on a display. Run it alone, in a
+// From the start of the process to the first frame that shows the main screen and in which it takes
+// a tap, on a late game, through the loading screen. The frames are paced and drawn as a window
+// paces and draws them, sixty a second, so that the loading screen's frames take at least their
+// time on a display. Run it alone, in a
 // process of its own, for a cold start: scripts/bench --benchmark_filter=^Launch$
 
 #include <benchmark/benchmark.h>
@@ -15,6 +16,7 @@
 #include "driver/driver.h"
 #include "driver/saved_game.h"
 #include "economy/game_manager.h"
+#include "platform/graphics/offscreen_graphics.h"
 #include "platform/window/frame_pacer.h"
 #include "support/temp_folder.h"
 
@@ -73,15 +75,18 @@ void Launch(benchmark::State& state) {
     const Milliseconds preparing = PrepareApart(options.devices);
 
     driver::Driver game(options);
+    platform::OffscreenGraphics& screen = game.Devices().graphics;
+    screen.LimitPainting(platform::Drawer::kWindowPainting);
     platform::FramePacer pacer(Clock::now());
     for (;;) {
       const int steps = pacer.TakeSteps(Clock::now());
       game.Step(steps);
+      const std::size_t shown = screen.FramesShown();
       if (steps > 0) {
         game.GetEngine().Draw();
         ++frames;
       }
-      if (TakesTaps(game)) break;
+      if (screen.FramesShown() > shown && TakesTaps(game)) break;
       if (frames > kMostFrames) return state.SkipWithError("the main screen takes no tap");
       std::this_thread::sleep_until(pacer.NextStepDue());
     }

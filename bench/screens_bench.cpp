@@ -2,8 +2,8 @@
 // on: the frames of its opening, and then its frames still and while a finger scrolls it. Each
 // stop starts a game of its own, which takes the steps before it without drawing and then draws
 // one frame, so that only what was on the screen before has been rasterised. A walk's first stop
-// follows the loading screen: the first frame after it, which paints the whole main screen while
-// the full loading bar stays up, belongs to the launch and is timed apart.
+// follows the loading screen: the frames that paint the whole main screen, while the full loading
+// bar stays on view, until the first that shows it belong to the launch and are timed apart.
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -15,6 +15,7 @@
 #include "driver/inspector.h"
 #include "engine/ui/scroll_view.h"
 #include "frame_times.h"
+#include "platform/graphics/offscreen_graphics.h"
 #include "support/temp_folder.h"
 #include "tour/tour.h"
 #include "tour/walks.h"
@@ -23,6 +24,7 @@ namespace bench {
 namespace {
 
 constexpr double kStillSeconds = 2;
+constexpr std::size_t kMostHeldFrames = 60;
 // Flicks one way, then the other, each so many frames long.
 constexpr int kStrokes = 8;
 constexpr int kStrokeFrames = 20;
@@ -77,12 +79,19 @@ void OpenStop(benchmark::State& state, const tour::Walk& walk, std::size_t index
       times.Start();
       game.DrawEveryFrame([&times](driver::Driver::FrameTime took) { times.Add(took); });
     };
+    // From here on the frames are drawn as in a window.
+    platform::OffscreenGraphics& picture = game.Devices().graphics;
     if (index == 0) {
+      picture.LimitPainting(platform::Drawer::kWindowPainting);
       time(loaded);
-      game.Step();
+      for (const std::size_t shown = picture.FramesShown();
+           picture.FramesShown() == shown && loaded.Count() < kMostHeldFrames;) {
+        game.Step();
+      }
     } else {
       game.Step();
       game.GetEngine().Draw();
+      picture.LimitPainting(platform::Drawer::kWindowPainting);
     }
     time(opening);
     tour::Reach(game, stop);
@@ -99,6 +108,7 @@ void OpenStop(benchmark::State& state, const tour::Walk& walk, std::size_t index
     }
   }
   loaded.Report(state, "loaded");
+  state.counters["loaded_frames"] = static_cast<double>(loaded.Count());
   opening.Report(state, "open");
   state.counters["open_frames"] = static_cast<double>(opening.Count());
   still.Report(state, "still");

@@ -37,6 +37,8 @@ void Engine::Step() {
   for (const BridgeMessage& message : devices_.bridge.TakeMessages()) {
     world_.SendMessage(message.receiver, message.method, message.text);
   }
+  // What is not on view yet takes no taps.
+  if (holding_) input_.CancelAll();
   input_.RunFrame(Root(), viewport_);
   world_.RunFrame();
 }
@@ -50,7 +52,13 @@ void Engine::Draw() {
     command.transform = to_pixels * command.transform;
     command.clip = Bounds(to_pixels, command.clip);
   }
-  devices_.graphics.Draw(options_.background, window.PixelsPerUnit(), commands);
+  if (scene_shown_) {
+    devices_.graphics.Draw(options_.background, window.PixelsPerUnit(), commands);
+  } else {
+    scene_shown_ =
+        devices_.graphics.DrawWhenReady(options_.background, window.PixelsPerUnit(), commands);
+    holding_ = !scene_shown_;
+  }
 }
 
 HitMap Engine::Hits() const { return HitMap(world_.Root(), viewport_.CanvasRect()); }
@@ -83,6 +91,7 @@ void Engine::EnterScene(int number) {
   if (!scene) return;
   world_.UnloadScene();
   scene_ = number;
+  scene_shown_ = false;
   scene->InstantiateChildren(Root());
 }
 

@@ -86,6 +86,9 @@ class Engine {
   World world_;
   std::optional<int> scene_;
   std::optional<int> next_scene_;
+  // Whether a frame of the scene was shown, and whether one was drawn and held back.
+  bool scene_shown_ = true;
+  bool holding_ = false;
   bool paused_ = false;
   bool focused_ = true;
   bool quit_ = false;

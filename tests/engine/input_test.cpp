@@ -51,6 +51,21 @@ TEST_F(InputTest, APressReachesOnlyTheTopmostThingThatTakesIt) {
   }
 }
 
+TEST_F(InputTest, ANewSceneTakesNoTapWhileItsFirstFrameIsHeldBack) {
+  WriteAsset("templates/scenes/Game.xml", R"(<node><button name="b" size="200 200"/></node>)");
+  TheEngine().LoadScene(1);
+  Step();
+  const Subscription listening =
+      Root().Find("b")->Get<Button>()->Clicked().Connect([this] { clicks += "b"; });
+  devices.graphics.held = 2;
+  for (const char* expected : {"", "", "b"}) {
+    TheEngine().Draw();
+    TapAt({0, 0});
+    EXPECT_EQ(std::exchange(clicks, ""), expected);
+  }
+  EXPECT_EQ(devices.graphics.held, 0);
+}
+
 TEST_F(InputTest, AClickNeedsThePressAndTheReleaseOnTheButton) {
   auto& button = BuildButtons(R"(<button name="a" size="200 200"/>)").At<Button>();
   const auto press_then = [&](const std::function<void()>& meanwhile, Vec2 release) {

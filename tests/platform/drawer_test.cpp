@@ -164,6 +164,31 @@ TEST_F(DrawerTest, GivesTheSamePixelsWhateverWasDrawnBefore) {
   EXPECT_TRUE(Draw(scene(0.913f)).pixels == fresh);
 }
 
+TEST_F(DrawerTest, AHeldBackFirstFrameLeavesTheOneBeforeOnViewUntilItsRastersArePainted) {
+  const std::vector scene{Command(SpritePaint{Quarters()}, {120, 120}),
+                          Command(SpritePaint{Panel()}, {60, 60}, Compose({20, 0})),
+                          Command(SpritePaint{.sprite = Quarters(), .tiled = true}, {46, 34})};
+  OffscreenGraphics unlimited(kScreen);
+  unlimited.Draw(engine::kBlack, 1, scene);
+
+  const std::vector<std::uint32_t> before =
+      Draw({Command(SpritePaint{WhiteSquare()}, Vec2(kScreen))}).pixels;
+  // Each call may begin one raster only.
+  graphics_.LimitPainting(std::chrono::seconds(0));
+  int held = 0;
+  while (!graphics_.DrawWhenReady(engine::kBlack, 1, scene) && held < 10) {
+    ++held;
+    EXPECT_TRUE(graphics_.Frame().pixels == before);
+  }
+  EXPECT_GE(held, 2);
+  EXPECT_LT(held, 10);
+  EXPECT_TRUE(graphics_.Frame().pixels == unlimited.Frame().pixels);
+
+  graphics_.LimitPainting(std::nullopt);
+  const std::vector other{Command(SpritePaint{Quarters()}, {90, 50})};
+  EXPECT_TRUE(graphics_.DrawWhenReady(engine::kBlack, 1, other));
+}
+
 TEST_F(DrawerTest, DrawsNothingForWhatCannotBeDrawn) {
   constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
   const SpritePaint paint{Quarters()};

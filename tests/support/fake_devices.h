@@ -27,11 +27,22 @@ struct FakeGraphics final : Graphics {
   void Draw(Color, float, std::span<const DrawCommand> commands) override {
     frame.assign(commands.begin(), commands.end());
   }
+  bool DrawWhenReady(Color background, float scale,
+                     std::span<const DrawCommand> commands) override {
+    if (held > 0) {
+      --held;
+      return false;
+    }
+    Draw(background, scale, commands);
+    return true;
+  }
   TextMetrics Measure(const TextBlock& block) override;
   float AlphaAt(const Sprite&, Vec2 fraction) override { return fraction.x < 0.5f ? 1 : 0; }
 
   // One pixel to a unit.
   PixelSize size{1080, 1920};
+  // So many of a scene's first frames are held back.
+  int held = 0;
   std::vector<DrawCommand> frame;
 };
 

@@ -108,6 +108,11 @@ class Graphics {
   // `base_scale` is the canvas's pixels per unit. Whatever is shown at a round multiple of it is
   // sharpest; other scales are cheap to pass through, so animate a scale rather than a size.
   virtual void Draw(Color background, float base_scale, std::span<const DrawCommand> commands) = 0;
+  // The same for the first frame of a scene, which has everything to paint: a screen that must not
+  // stall may paint it over several calls, keeping the frame before on view meanwhile. Says
+  // whether this frame was shown.
+  virtual bool DrawWhenReady(Color background, float base_scale,
+                             std::span<const DrawCommand> commands) = 0;
 
   virtual TextMetrics Measure(const TextBlock& block) = 0;
 

@@ -31,17 +31,33 @@ void DropHidden(std::vector<Piece>& pieces) {
 
 void Drawer::Draw(Color background, float base_scale,
                   std::span<const engine::DrawCommand> commands) {
+  DrawWithin(background, base_scale, commands, std::nullopt);
+}
+
+bool Drawer::DrawWhenReady(Color background, float base_scale,
+                           std::span<const engine::DrawCommand> commands) {
+  return DrawWithin(background, base_scale, commands, limit_);
+}
+
+bool Drawer::DrawWithin(Color background, float base_scale,
+                        std::span<const engine::DrawCommand> commands,
+                        std::optional<RasterCache::Clock::duration> painting) {
   const Box screen{.max = Size()};
-  if (screen.IsEmpty() || !(base_scale > 0)) return;
+  if (screen.IsEmpty() || !(base_scale > 0)) return true;
   pieces_.assign(1, {.box = screen, .tint = background.WithAlpha(1)});
   cache_.Defer();
   for (const engine::DrawCommand& command : commands) {
     Place(command, screen.max, base_scale, cache_, pieces_);
   }
-  cache_.Finish();
-  DropHidden(pieces_);
-  Show(pieces_);
+  const bool painted = cache_.Finish(painting ? RasterCache::Clock::now() + *painting
+                                              : RasterCache::Clock::time_point::max());
+  if (painted) {
+    DropHidden(pieces_);
+    Show(pieces_);
+    ++frames_shown_;
+  }
   cache_.Trim(std::max(kLeastBudget, kBudgetScreens * screen.Area() * Raster::kPixelBytes));
+  return painted;
 }
 
 engine::TextMetrics Drawer::Measure(const engine::TextBlock& block) {

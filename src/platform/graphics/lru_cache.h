@@ -31,6 +31,14 @@ class LruCache {
     return entry.value;
   }
 
+  void Erase(const Key& key) {
+    const auto found = entries_.find(key);
+    if (found == entries_.end()) return;
+    cost_ -= found->second.cost;
+    by_age_.erase(found->second.place);
+    entries_.erase(found);
+  }
+
   // Forgets entries until the budget is met, but none that was used since the last Trim: a frame
   // that needs more than the budget must not have to make all of it anew each time.
   void Trim(std::size_t budget) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <thread>
 #include <utility>
@@ -121,8 +122,10 @@ std::shared_ptr<const Raster> RasterCache::Get(const Picture& picture, const Box
   if (const auto* const kept = rasters_.Find(key)) return *kept;
   // Made here, so that the pixels come from this thread's heap, to which they return: the painting
   // threads' heaps would keep what was freed there.
-  Promise promise{
-      .picture = picture, .area = area, .raster = std::make_shared<Raster>(area.Size())};
+  Promise promise{.key = key,
+                  .picture = picture,
+                  .area = area,
+                  .raster = std::make_shared<Raster>(area.Size())};
   if (picture.kind == Picture::Kind::kSliced) {
     promise.pattern = Get(*picture.sprite, SlicedPattern(picture));
   } else if (picture.kind == Picture::Kind::kTiled) {
@@ -142,7 +145,7 @@ void RasterCache::Keep(Promise promise) {
   sprite_painter_.Report();
 }
 
-void RasterCache::Finish() {
+bool RasterCache::Finish(Clock::time_point deadline) {
   deferring_ = false;
   // Slices and tiles come from patterns, which are stretched sprites and are painted first.
   std::vector<Promise> texts;
@@ -162,23 +165,60 @@ void RasterCache::Finish() {
     }
   }
   promised_.clear();
-  // The largest first, so that no thread is left with a long one at the end.
-  const auto by_size = [](const Promise& a, const Promise& b) {
-    return a.area.Area() > b.area.Area();
-  };
-  std::ranges::stable_sort(sprites, by_size);
-  std::ranges::stable_sort(patterned, by_size);
-  const auto paint_all = [this](const std::vector<Promise>& promises) {
-    return [this, &promises](std::size_t index) { Paint(promises[index]); };
-  };
-  workers_->Run(sprites.size(), paint_all(sprites), [&] {
-    for (const Promise& text : texts) Paint(text);
-  });
-  workers_->Run(patterned.size(), paint_all(patterned));
+  const std::size_t count = sprites.size() + texts.size() + patterned.size();
+  bool painted = PaintUntil(std::move(sprites), deadline, std::move(texts));
+  // A pattern that was forgotten would leave what is taken from it blank.
+  if (painted) {
+    painted = PaintUntil(std::move(patterned), deadline);
+  } else {
+    Forget(patterned);
+  }
   sprite_painter_.Report();
 #ifdef __GLIBC__
-  if (sprites.size() + texts.size() + patterned.size() >= kLargeBatch) malloc_trim(0);
+  if (count >= kLargeBatch) malloc_trim(0);
 #endif
+  return painted;
+}
+
+bool RasterCache::PaintUntil(std::vector<Promise> promises, Clock::time_point deadline,
+                             std::vector<Promise> texts) {
+  const bool unlimited = deadline == Clock::time_point::max();
+  std::atomic<bool> begun_any = false;
+  // Every call paints something, so that a run of them comes to an end.
+  const auto may_begin = [&] {
+    return unlimited || Clock::now() < deadline || !begun_any.exchange(true);
+  };
+  // The largest first, so that no thread is left with a long one at the end.
+  std::ranges::stable_sort(promises, std::ranges::greater(),
+                           [](const Promise& promise) { return promise.area.Area(); });
+  std::vector<char> begun(promises.size(), 0);
+  std::size_t texts_painted = 0;
+  workers_->Run(
+      promises.size(),
+      [&](std::size_t index) {
+        if (!may_begin()) return;
+        begun_any = true;
+        begun[index] = 1;
+        Paint(promises[index]);
+      },
+      [&] {
+        for (; texts_painted < texts.size() && may_begin(); ++texts_painted) {
+          begun_any = true;
+          Paint(texts[texts_painted]);
+        }
+      });
+  std::vector<Promise> left(
+      std::make_move_iterator(texts.begin() + static_cast<std::ptrdiff_t>(texts_painted)),
+      std::make_move_iterator(texts.end()));
+  for (std::size_t index = 0; index < promises.size(); ++index) {
+    if (!begun[index]) left.push_back(std::move(promises[index]));
+  }
+  Forget(left);
+  return left.empty();
+}
+
+void RasterCache::Forget(const std::vector<Promise>& promises) {
+  for (const Promise& promise : promises) rasters_.Erase(promise.key);
 }
 
 std::shared_ptr<const Raster> RasterCache::Get(const engine::Sprite& sprite, PixelSize size) {

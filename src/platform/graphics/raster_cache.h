@@ -2,6 +2,7 @@
 // budget.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -52,11 +53,15 @@ class RasterCache {
 
   Text Measure(const engine::TextBlock& block);
 
+  using Clock = std::chrono::steady_clock;
+
   // From this until Finish, new rasters are only promised, so that Finish can paint them all at
   // once on several threads. Most of a frame that opens a screen goes into painting.
   void Defer() { deferring_ = true; }
-  // Paints what was promised, and ends deferring.
-  void Finish();
+  // Paints what was promised, and ends deferring. After the deadline no raster is begun, except a
+  // first one: those are forgotten, to be promised anew by a later frame. Says whether every
+  // raster was painted.
+  bool Finish(Clock::time_point deadline = Clock::time_point::max());
 
   // Ends a frame. What it used is kept even beyond the budget.
   void Trim(std::size_t budget_bytes) { rasters_.Trim(budget_bytes); }
@@ -84,6 +89,7 @@ class RasterCache {
 
   // A raster to paint, and for slices and tiles the one that they are taken from.
   struct Promise {
+    Key key;
     Picture picture;
     Box area;
     std::shared_ptr<Raster> raster;
@@ -91,6 +97,11 @@ class RasterCache {
   };
 
   void Keep(Promise promise);
+  // Paints the promises that are begun by the deadline, and any first one, and forgets the rest.
+  // Texts are painted on this thread, the rest on all. Says whether every one was painted.
+  bool PaintUntil(std::vector<Promise> promises, Clock::time_point deadline,
+                  std::vector<Promise> texts = {});
+  void Forget(const std::vector<Promise>& promises);
   // Texts are painted only on the thread that owns the cache, sprites on any.
   void Paint(const Promise& promise);
   static void PaintSliced(cairo_t* cairo, const Picture& picture, const Raster& pattern);

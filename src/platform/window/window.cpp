@@ -122,6 +122,7 @@ Window::Window(const std::string& title, std::optional<PixelSize> size)
   // Making a renderer may make the window anew, so it is shown only now.
   SDL_ShowWindow(window.get());
   graphics.emplace(*renderer);
+  graphics->LimitPainting(Drawer::kWindowPainting);
   engine::LogInfo("Drawing {}", graphics->UsesGpu() ? "on the GPU" : "in software");
 }
 
