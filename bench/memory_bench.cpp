@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -59,6 +60,15 @@ double Slope(const std::vector<double>& samples) {
     sum_xy += x * samples[i];
   }
   return (n * sum_xy - sum_x * sum_y) / (n * sum_xx - sum_x * sum_x);
+}
+
+// The mean of so many samples from the start, or from the end when negative.
+double MeanOf(const std::vector<double>& samples, int count) {
+  const auto first = count > 0 ? samples.begin() : samples.end() + count;
+  const auto last = count > 0 ? samples.begin() + count : samples.end();
+  double sum = 0;
+  for (auto sample = first; sample != last; ++sample) sum += *sample;
+  return sum / std::abs(count);
 }
 
 void DrawNothing(driver::Driver::FrameTime) {}
@@ -121,6 +131,10 @@ void Memory(benchmark::State& state) {
     state.counters["day_last_MB"] = days[1].back();
     state.counters["day_most_MB"] = std::ranges::max(days[1]);
     state.counters["day_MB_per_hour"] = Slope(days[1]);
+    // Each sample holds what that hour's visit happened to leave in the caches and the heap, a few
+    // MB either way, so the day's start and end are each the mean of a quarter of it.
+    state.counters["day_start_MB"] = MeanOf(days[1], kHoursPerDay / 4);
+    state.counters["day_end_MB"] = MeanOf(days[1], -kHoursPerDay / 4);
     state.counters["day_peak_MB"] = Peak();
   }
 }
