@@ -56,12 +56,13 @@ TEST_F(AssetStoreTest, ASpriteIsCutFromItsSheetWithItsPaletteAndParameters) {
 TEST_F(AssetStoreTest, ASpriteKeepsOnlyTheStyleRulesThatMayApplyToIt) {
   folder.Write("assets/site8.css", R"css(/* .gem */ .ore, .gem { fill: teal; } .gem { fill: pink; }
       .cart .ore { stroke: navy; } svg .ore.gem { stroke: gray; } svg:not(.gem) { stroke: red; }
-      path { stroke-width: 2; })css");
+      path { stroke-width: 2; } :is(.gem, .ore) { stroke: olive; })css");
   const std::string data = Open().Load<Sprite>("Site8/cart")->data;
-  EXPECT_THAT(data,
-              AllOf(HasSubstr(".ore{ fill: teal; }"), HasSubstr("svg:not(.gem){ stroke: red; }"),
-                    HasSubstr("path{ stroke-width: 2; }"), Not(HasSubstr("gem,")),
-                    Not(HasSubstr("pink")), Not(HasSubstr("navy")), Not(HasSubstr("gray"))));
+  EXPECT_THAT(
+      data,
+      AllOf(HasSubstr(".ore{ fill: teal; }"), HasSubstr("svg:not(.gem){ stroke: red; }"),
+            HasSubstr("path{ stroke-width: 2; }"), HasSubstr(":is(.gem, .ore){ stroke: olive; }"),
+            Not(HasSubstr("pink")), Not(HasSubstr("navy")), Not(HasSubstr("gray"))));
 
   // What the pruning does not follow stays whole.
   folder.Write("assets/site8.css", "@media print { .gem { fill: pink; } }");

@@ -103,12 +103,18 @@ std::string UsedRules(std::string_view css, const Classes& classes) {
       }
       return used;
     }
+    const std::string_view prelude = rules.substr(at, open - at);
     std::string selectors;
-    for (const std::string_view selector : Split(rules.substr(at, open - at), ',')) {
-      const std::string_view trimmed = Trim(selector);
-      if (!MayMatch(trimmed, classes)) continue;
-      if (!selectors.empty()) selectors += ',';
-      selectors += trimmed;
+    if (prelude.find('(') != std::string_view::npos) {
+      // A comma within parentheses, as in :is(.a, .b), parts no selectors.
+      selectors = Trim(prelude);
+    } else {
+      for (const std::string_view selector : Split(prelude, ',')) {
+        const std::string_view trimmed = Trim(selector);
+        if (!MayMatch(trimmed, classes)) continue;
+        if (!selectors.empty()) selectors += ',';
+        selectors += trimmed;
+      }
     }
     if (!selectors.empty()) {
       used += selectors;
