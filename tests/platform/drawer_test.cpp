@@ -173,7 +173,7 @@ TEST_F(DrawerTest, AHeldBackFirstFrameLeavesTheOneBeforeOnViewUntilItsRastersAre
 
   const std::vector<std::uint32_t> before =
       Draw({Command(SpritePaint{WhiteSquare()}, Vec2(kScreen))}).pixels;
-  // Each call may begin one raster only.
+  // Each call may begin one sprite or text only, and then one slice or tile.
   graphics_.LimitPainting(std::chrono::seconds(0));
   int held = 0;
   while (!graphics_.DrawWhenReady(engine::kBlack, 1, scene) && held < 10) {
@@ -263,6 +263,18 @@ TEST(SoftwareCompositorTest, BandsPutTogetherOnSeveralThreadsJoinSeamlessly) {
   graphics.Draw(engine::kBlack, 1, scene);
   EXPECT_GT(std::ranges::count(graphics.alone.Frame().pixels, kRed), 100);
   EXPECT_TRUE(graphics.alone.Frame().pixels == graphics.shared.Frame().pixels);
+
+  // A scaled piece samples its raster across the bands' seams as it would in one.
+  for (float scale = 0.37f; scale < 4; scale += 0.173f) {
+    for (float shift = 0.1f; shift < 3; shift += 0.61f) {
+      graphics.Draw(engine::kBlack, 1,
+                    {{Command(SpritePaint{Panel()}, {200, 200}),
+                      Command(SpritePaint{Quarters()}, {50, 50},
+                              Compose({shift, shift * 1.3f}, 0, {scale, scale * 0.83f + 0.2f}))}});
+      EXPECT_TRUE(graphics.alone.Frame().pixels == graphics.shared.Frame().pixels)
+          << scale << " " << shift;
+    }
+  }
 }
 
 }  // namespace

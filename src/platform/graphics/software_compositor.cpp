@@ -42,11 +42,16 @@ void Composite(pixman_op_t op, const Source& source, const Image& mask, const Im
                            source.corner.y, 0, 0, box.min.x, box.min.y, box.Size().x, box.Size().y);
 }
 
+// The transform starts from the piece's own corner, so that a part of the piece samples the raster
+// exactly where the whole would.
 Source Upright(const Piece& piece, const Box& box) {
   Image image = ImageOver(piece.raster->Data(), piece.raster->size);
   const Vec2 scale(piece.transform[0].x, piece.transform[1].y);
-  const Vec2 corner = (Vec2(box.min) - Vec2(piece.transform[2])) / scale;
-  if (scale == Vec2(1) && corner == glm::floor(corner)) return {std::move(image), corner};
+  const Vec2 corner = (Vec2(piece.box.min) - Vec2(piece.transform[2])) / scale;
+  const glm::ivec2 within = box.min - piece.box.min;
+  if (scale == Vec2(1) && corner == glm::floor(corner)) {
+    return {std::move(image), glm::ivec2(corner) + within};
+  }
 
   const auto fixed = [](double value) { return pixman_double_to_fixed(value); };
   const pixman_transform_t to_raster{{{fixed(1 / scale.x), 0, fixed(corner.x)},
@@ -55,7 +60,7 @@ Source Upright(const Piece& piece, const Box& box) {
   pixman_image_set_transform(image.get(), &to_raster);
   pixman_image_set_filter(image.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
   pixman_image_set_repeat(image.get(), PIXMAN_REPEAT_PAD);
-  return {std::move(image)};
+  return {std::move(image), within};
 }
 
 // The compiler's vectors, which become the SIMD registers of whatever processor this is built for.
