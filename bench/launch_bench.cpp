@@ -1,8 +1,8 @@
 // From the start of the process to the first frame that shows the main screen and in which it takes
 // a tap, on a late game, through the loading screen. The frames are paced and drawn as a window
 // paces and draws them, sixty a second, so that the loading screen's frames take at least their
-// time on a display. Run it alone, in a
-// process of its own, for a cold start: scripts/bench --benchmark_filter=^Launch$
+// time on a display. Run it alone, in a process of its own, for a cold start:
+// scripts/bench --benchmark_filter=^Launch$
 
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>

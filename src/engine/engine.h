@@ -55,7 +55,8 @@ class Engine {
 
   // Runs one frame of game time. Nothing runs while paused or after Quit.
   void Step();
-  // Draws the world as it is. It changes nothing, and can be left out.
+  // Draws the world as it is. It changes nothing of the world, and can be left out; but while a
+  // scene's first frame is held back (Graphics::DrawWhenReady) the scene takes no taps.
   void Draw();
   // What a press would reach now.
   HitMap Hits() const;

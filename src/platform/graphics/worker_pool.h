@@ -19,12 +19,12 @@ class WorkerPool {
   WorkerPool& operator=(const WorkerPool&) = delete;
   ~WorkerPool();
 
-  // Runs task(0) to task(count - 1), in any order and on any of the threads, this one among them,
-  // and returns when all are done. This thread runs `own` first, if given, while the others start.
-  // What a task throws is thrown here, once the rest are done; `own` must not throw.
   // The threads that share a batch, this one among them.
   int Threads() const { return workers_ + 1; }
 
+  // Runs task(0) to task(count - 1), in any order and on any of the threads, this one among them,
+  // and returns when all are done. This thread runs `own` first, if given, while the others start.
+  // What a task throws is thrown here, once the rest are done; `own` must not throw.
   void Run(std::size_t count, const std::function<void(std::size_t)>& task,
            const std::function<void()>& own = {});
 
