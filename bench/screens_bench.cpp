@@ -84,8 +84,11 @@ void OpenStop(benchmark::State& state, const tour::Walk& walk, std::size_t index
     if (index == 0) {
       picture.LimitPainting(platform::Drawer::kWindowPainting);
       time(loaded);
-      for (const std::size_t shown = picture.FramesShown();
-           picture.FramesShown() == shown && loaded.Count() < kMostHeldFrames;) {
+      const std::size_t shown = picture.FramesShown();
+      while (picture.FramesShown() == shown) {
+        if (loaded.Count() >= kMostHeldFrames) {
+          return state.SkipWithError("the main screen never showed after the loading screen");
+        }
         game.Step();
       }
     } else {

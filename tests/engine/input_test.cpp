@@ -62,6 +62,9 @@ TEST_F(InputTest, ANewSceneTakesNoTapWhileItsFirstFrameIsHeldBack) {
     TheEngine().Draw();
     TapAt({0, 0});
     EXPECT_EQ(std::exchange(clicks, ""), expected);
+    TheEngine().Wheel(-1, {0, 0});
+    Step();
+    EXPECT_EQ(TheEngine().GetInput().Wheel(), *expected ? -1 : 0);
   }
   EXPECT_EQ(devices.graphics.held, 0);
 }

@@ -49,6 +49,7 @@ void Input::QueueWheel(float notches, Vec2 pixel) {
 
 void Input::CancelAll() {
   queue_.clear();
+  queued_wheel_ = 0;
   for (const Touch& touch : touches_) Queue({touch.finger, TouchAction::kCancel, touch.pixel});
 }
 
