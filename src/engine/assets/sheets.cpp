@@ -78,10 +78,8 @@ bool MayMatch(std::string_view selector, const Classes& classes) {
   return true;
 }
 
-// The rules of a style sheet that may apply to the document. Every sprite carries the style sheets
-// of the sheets it draws from, and the palettes of all the figures would otherwise make the
-// reading of each small picture slow. A sheet that the pruning does not follow stays whole.
-std::string UsedRules(std::string_view css, const Classes& classes) {
+// A style sheet without its comments.
+std::string WithoutComments(std::string_view css) {
   std::string plain;
   for (std::size_t at = 0; at < css.size();) {
     const std::size_t comment = css.find("/*", at);
@@ -90,6 +88,28 @@ std::string UsedRules(std::string_view css, const Classes& classes) {
     const std::size_t end = css.find("*/", comment + 2);
     at = end == std::string_view::npos ? css.size() : end + 2;
   }
+  return plain;
+}
+
+// Those of a rule's comma-separated selectors that may match, joined again; empty where none may.
+std::string UsedSelectors(std::string_view prelude, const Classes& classes) {
+  // A comma within parentheses, as in :is(.a, .b), parts no selectors.
+  if (prelude.find('(') != std::string_view::npos) return std::string(Trim(prelude));
+  std::string selectors;
+  for (const std::string_view selector : Split(prelude, ',')) {
+    const std::string_view trimmed = Trim(selector);
+    if (!MayMatch(trimmed, classes)) continue;
+    if (!selectors.empty()) selectors += ',';
+    selectors += trimmed;
+  }
+  return selectors;
+}
+
+// The rules of a style sheet that may apply to the document. Every sprite carries the style sheets
+// of the sheets it draws from, and the palettes of all the figures would otherwise make the
+// reading of each small picture slow. A sheet that the pruning does not follow stays whole.
+std::string UsedRules(std::string_view css, const Classes& classes) {
+  const std::string plain = WithoutComments(css);
   if (plain.find_first_of("@\"'") != std::string::npos) return std::string(css);
   std::string used;
   const std::string_view rules = plain;
@@ -103,19 +123,7 @@ std::string UsedRules(std::string_view css, const Classes& classes) {
       }
       return used;
     }
-    const std::string_view prelude = rules.substr(at, open - at);
-    std::string selectors;
-    if (prelude.find('(') != std::string_view::npos) {
-      // A comma within parentheses, as in :is(.a, .b), parts no selectors.
-      selectors = Trim(prelude);
-    } else {
-      for (const std::string_view selector : Split(prelude, ',')) {
-        const std::string_view trimmed = Trim(selector);
-        if (!MayMatch(trimmed, classes)) continue;
-        if (!selectors.empty()) selectors += ',';
-        selectors += trimmed;
-      }
-    }
+    const std::string selectors = UsedSelectors(rules.substr(at, open - at), classes);
     if (!selectors.empty()) {
       used += selectors;
       used += rules.substr(open, close + 1 - open);
