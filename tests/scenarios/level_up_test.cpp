@@ -1,11 +1,13 @@
 #include <fmt/format.h>
 
+#include <limits>
 #include <set>
 
 #include "data/data_module_manager.h"
 #include "data/production_modules.h"
 #include "data/upgrade_modules.h"
 #include "economy/administrators.h"
+#include "economy/game_configs.h"
 #include "economy/game_manager.h"
 #include "economy/numerical_formula.h"
 #include "engine/ui/label.h"
@@ -201,6 +203,50 @@ TEST_F(LevelUp, AVideoGrantsTheLevelsItShowsOnceAndOnlyWhereOffered) {
   EXPECT_EQ(Player().Gold(), 0);
   EXPECT_FALSE(Visible(kVideo));
   EXPECT_EQ(Text(kCount), "Level up x10");
+}
+
+TEST_F(LevelUp, AFreeLevelUpOfAnyCountStopsAtTheLastLevel) {
+  StartWith(0);
+  constexpr int kMost = std::numeric_limits<int>::max();
+  GameConfigs::Instance().MineVideoMaxLevelUp = {kMost};
+  GameConfigs::Instance().DicVideoLevelUp = {{{0, -1}, {kMost, kMost}}};
+  for (const VideoLevelUpOffer offer : {VideoLevelUpOffer{kLayerTwo, 0}, {kStorehouse}}) {
+    SCOPED_TRACE(static_cast<int>(offer.place.actor));
+    const int diamonds = Player().Diamond();
+    Offer(offer);
+    Show(offer.place);
+    EXPECT_EQ(Text(kVideo + "/lblLevelUp"), fmt::format("Level up x{}", kMost));
+    Tap(kVideo);
+    Wait(0.5);
+    EXPECT_EQ(Level(offer.place), ActorAt(offer.place).DataTemp()->MaxLevel);
+    EXPECT_GT(Player().Diamond(), diamonds) << "the milestones passed pay";
+    EXPECT_EQ(Player().Gold(), 0);
+  }
+}
+
+TEST_F(LevelUp, NoVideoIsOfferedForALevelThatNoBandHolds) {
+  StartWith(0);
+  GameConfigs::Instance().DicVideoLevelUp = {{{500, -1}, {1, 1}}};
+  Offer({kStorehouse});
+  Show(kStorehouse);
+  EXPECT_FALSE(Visible(kVideo));
+}
+
+// Offers come every half minute, and each draws its levels anew, also while a video plays.
+TEST_F(LevelUp, AVideoPaysTheLevelsThatItsButtonShowedWhenItWasAskedFor) {
+  StartWith(0);
+  Game().Devices().bridge.partner = platform::Conduct::kSilent;
+  Offer({kLift});
+  Show(kLift);
+  const std::string asked = Text(kVideo + "/lblLevelUp");
+  Tap(kVideo);
+  for (int i = 0; i < 100 && Text(kVideo + "/lblLevelUp") == asked; ++i) Offer({kLift});
+  ASSERT_NE(Text(kVideo + "/lblLevelUp"), asked);
+
+  const int level = Level(kLift);
+  Game().Devices().bridge.Send({"RidorSdkUtil", "OnAdCallback", "ActorLevelUp|0"});
+  Step(2);
+  EXPECT_EQ(fmt::format("Level up x{}", Level(kLift) - level), asked);
 }
 
 TEST_F(LevelUp, DrawsTheFreeLevelsFromTheRangeOfTheLevelOrTheLayer) {

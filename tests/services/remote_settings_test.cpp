@@ -68,7 +68,10 @@ constexpr char kTuning[] = R"({
   "DicVideoLevelUpMinValue": [7, 2], "DicVideoLevelUpMaxValue": [9, 4],
   "MineVideoMaxLevelUp_": [11, 12, 13], "MineVideoMinLevelUp_": [14, 15],
   "DoubleRewardVideoDiamond": 110, "DoubleRewardVideoDiamondRefreshTime": 111,
-  "DailyBoxRewardArray": ["0,0,60;1,0,5", "2,2001,1", "4,4003,2", "5,3001,1"],
+  "DailyBoxRewardArray": ["0,0,60;1,0,5;2,2004,1;1,0,6;4,4003,2;2,2002,1",
+                          "1,0,7;1,0,8;2,2002,1;5,3001,2;0,0,90;2,2001,1",
+                          "1,0,9;1,0,9;2,2002,1;1,0,9;1,0,9;2,2001,1",
+                          "4,4003,1;4,4003,1;2,2002,1;4,4003,1;4,4003,1;2,2001,1"],
   "DailyBoxVideoCountArray": [9, 9], "MineVideoMaxLevelUp": 99, "MineVideoMinLevelUp": [99]
 })";
 
@@ -128,7 +131,11 @@ TEST_F(ServedSettings, ChangeAllFourteenConstantsAndTheSwitchOnceForTheProcess) 
                            {"deepest", "[11, 12, 13]"},
                            {"above", "[14, 15]"},
                            {"diamonds", "110"},
-                           {"steps", "0,0,60;1,0,5 2,2001,1 4,4003,2 5,3001,1"},
+                           {"steps",
+                            "0,0,60;1,0,5;2,2004,1;1,0,6;4,4003,2;2,2002,1 "
+                            "1,0,7;1,0,8;2,2002,1;5,3001,2;0,0,90;2,2001,1 "
+                            "1,0,9;1,0,9;2,2002,1;1,0,9;1,0,9;2,2001,1 "
+                            "4,4003,1;4,4003,1;2,2002,1;4,4003,1;4,4003,1;2,2001,1"},
                            {"diamond time", "111"},
                        }));
 
@@ -221,25 +228,41 @@ class Tuning : public Stage {
                           "DicVideoLevelUpMinValue": {}, "DicVideoLevelUpMaxValue": {})",
                        from, to, least, most);
   }
+  // The built-in steps of the first three days, and these of the last, whose chests are 2002 and
+  // 2001.
   static std::string LastDay(const char* steps) {
-    return fmt::format(R"("DailyBoxRewardArray": ["1,0,1", "1,0,2", "1,0,3", {}])", steps);
+    const auto& days = GameConfigs().DailyBoxRewardArray;
+    return fmt::format(R"("DailyBoxRewardArray": ["{}", "{}", "{}", {}])", days[0], days[1],
+                       days[2], steps);
   }
 };
 
 TEST_F(Tuning, AbsentKeysKeepTheirValuesAndOddButUsableOnesApply) {
   const std::pair<std::string, Values> cases[] = {
       {"", {}},
-      {R"("ExploreCount": 0, "VideoLevelUpCD": -2147483648)",
-       {{"explore count", "0"}, {"offer cooldown", "-2147483648"}}},
-      {R"("ShowFlyRewardTime": [0, -1, 9])", {{"fly times", "[0, -1]"}}},
-      {R"("MineVideoMaxLevelUp_": [0])", {{"deepest", "[0]"}}},
-      {R"("DicVideoLevelUpMinKey": [])", {{"bands", "[]"}}},
+      {R"("ExploreCount": 0, "VideoLevelUpCD": -2147483648, "CheckVideoLevelUpTime": 0)",
+       {{"explore count", "0"}, {"offer cooldown", "-2147483648"}, {"offer time", "0"}}},
+      {R"("ShowFlyRewardOpenLayer": -5, "VideoLevelUpOpenLayer": 0,
+          "RefreshAdminCDOpenMineLayer": 2147483647)",
+       {{"fly layer", "-5"}, {"offer layer", "0"}, {"cooldown layer", "2147483647"}}},
+      {R"("DoubleRewardVideoDiamond": 0, "DoubleRewardVideoDiamondRefreshTime": 0,
+          "NowExploreDataVideoTime": 2147483647)",
+       {{"diamonds", "0"}, {"diamond time", "0"}, {"explore time", "2147483647"}}},
+      {R"("ShowFlyRewardTime": [1, 2147483647, -1])", {{"fly times", "[1, 2147483647]"}}},
+      {R"("MineVideoMaxLevelUp_": [2147483647])", {{"deepest", "[2147483647]"}}},
       {Bands("[1]", "[2, 9]", "[3, 9]", "[4, 9]"), {{"bands", "[([1, 2], [3, 4])]"}}},
-      {LastDay(R"("1,0,4;", "never read")"), {{"steps", "1,0,1 1,0,2 1,0,3 1,0,4;"}}},
+      {Bands("[9, 0, 5]", "[2, -1, 7]", "[1, 1, 2147483647]", "[1, 2, 2147483647]"),
+       {{"bands", "[([9, 2], [1, 1]), ([0, -1], [1, 2]), ([5, 7], [2147483647, 2147483647])]"}}},
+      {LastDay(R"("5,3001,1;1,0,50;2,2002,1;1,0,30;0,0,2147483647;2,2001,1;9,9,-9;", "never")"),
+       {{"steps",
+         fmt::format("{} {} {} {}", GameConfigs().DailyBoxRewardArray[0],
+                     GameConfigs().DailyBoxRewardArray[1], GameConfigs().DailyBoxRewardArray[2],
+                     "5,3001,1;1,0,50;2,2002,1;1,0,30;0,0,2147483647;2,2001,1;9,9,-9;")}}},
   };
   for (const auto& [members, changes] : cases) EXPECT_EQ(Apply(members), changes) << members;
 }
 
+// Each of these would crash the game, take from the player, or offer a video that pays nothing.
 TEST_F(Tuning, AnUnusableValueIsLoggedAndKeptOutWhileTheOthersApply) {
   const std::string unusable[] = {
       R"("VideoLevelUpCD": "7")",
@@ -248,29 +271,58 @@ TEST_F(Tuning, AnUnusableValueIsLoggedAndKeptOutWhileTheOthersApply) {
       R"("VideoLevelUpCD": 2147483648)",
       R"("VideoLevelUpCD": -2147483649)",
       R"("VideoLevelUpCD": 18446744073709551615)",
+      R"("NowExploreDataVideoTime": 0)",
+      R"("NowExploreDataVideoTime": -3600)",
+      R"("ExploreCount": -3)",
+      R"("CheckVideoLevelUpTime": -1)",
+      R"("DoubleRewardVideoDiamond": -5000)",
+      R"("DoubleRewardVideoDiamondRefreshTime": -2147483648)",
       R"("ShowFlyRewardTime": 7)",
       R"("ShowFlyRewardTime": [7])",
       R"("ShowFlyRewardTime": [7, true])",
+      R"("ShowFlyRewardTime": [0, 40])",
+      R"("ShowFlyRewardTime": [20, -1])",
       R"("MineVideoMaxLevelUp_": [])",
+      R"("MineVideoMaxLevelUp_": [0])",
+      R"("MineVideoMaxLevelUp_": [-50])",
+      R"("MineVideoMinLevelUp_": [3, -2147483648])",
       R"("MineVideoMinLevelUp_": [1, 2, 3, 4])",
+      R"("DicVideoLevelUpMinKey": [])",
       R"("DicVideoLevelUpMinKey": [1])",
       R"("DicVideoLevelUpMaxKey": [1])",
+      Bands("[]", "[]", "[]", "[]"),
       Bands("[1, 2]", "[3]", "[5, 6]", "[7, 8]"),
       Bands("[1, 2]", "[3, 4]", "[5]", "[7, 8]"),
       Bands("[1, 2]", "[3, 4]", "[5, 6]", "[7]"),
+      Bands("[0, 300]", "[301, -1]", "[3, 0]", "[5, 0]"),
+      Bands("[0]", "[-1]", "[-50]", "[-50]"),
+      Bands("[0]", "[-1]", "[5]", "[4]"),
       R"("DailyBoxRewardArray": ["1,0,1", "1,0,2", "1,0,3"])",
       LastDay("4"),
       LastDay(R"("")"),
       LastDay(R"("1,0")"),
       LastDay(R"("1,0,x")"),
-      LastDay(R"("1,0,1;2,3001,1")"),
-      LastDay(R"("4,7,1")"),
-      LastDay(R"("5,2001,1")"),
+      // Five steps: the last chest's is missing.
+      LastDay(R"("5,3001,1;1,0,50;2,2002,1;1,0,30;0,0,300")"),
+      // Steps that pay nothing, take, or name nothing.
+      LastDay(R"("1,0,0;1,0,50;2,2002,1;1,0,30;0,0,300;2,2001,1")"),
+      LastDay(R"("1,0,-5000;1,0,50;2,2002,1;1,0,30;0,0,300;2,2001,1")"),
+      LastDay(R"("5,3001,1;1,0,50;2,2002,1;1,0,30;0,0,-3000000;2,2001,1")"),
+      LastDay(R"("2,2001,-50;1,0,50;2,2002,1;1,0,30;0,0,300;2,2001,1")"),
+      LastDay(R"("3,1,1;1,0,50;2,2002,1;1,0,30;0,0,300;2,2001,1")"),
+      LastDay(R"("6,0,1;1,0,50;2,2002,1;1,0,30;0,0,300;2,2001,1")"),
+      LastDay(R"("-1,0,1;1,0,50;2,2002,1;1,0,30;0,0,300;2,2001,1")"),
+      LastDay(R"("4,7,1;1,0,50;2,2002,1;1,0,30;0,0,300;2,2001,1")"),
+      LastDay(R"("5,2001,1;1,0,50;2,2002,1;1,0,30;0,0,300;2,2001,1")"),
+      // The third step of a chest shows the chest that its video pays, and no other reward.
+      LastDay(R"("5,3001,1;1,0,50;1,0,5000;1,0,30;0,0,300;2,2001,1")"),
+      LastDay(R"("5,3001,1;1,0,50;2,2002,1;1,0,30;0,0,300;2,2004,1")"),
+      LastDay(R"("5,3001,1;1,0,50;2,2002,2;1,0,30;0,0,300;2,2001,1")"),
   };
   for (const std::string& member : unusable) {
     SCOPED_TRACE(member);
-    EXPECT_EQ(Apply(R"("ExploreCount": 9, "DoubleRewardVideoDiamond": 8, )" + member),
-              (Values{{"explore count", "9"}, {"diamonds", "8"}}));
+    EXPECT_EQ(Apply(R"("VideoLevelUpOpenLayer": 9, "RefreshAdminCDOpenMineLayer": 8, )" + member),
+              (Values{{"offer layer", "9"}, {"cooldown layer", "8"}}));
     EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("is ignored")));
   }
 }

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "data/production_modules.h"
 #include "economy/game_configs.h"
@@ -16,6 +18,7 @@
 #include "framework/guide.h"
 #include "framework/language/language_manager.h"
 #include "framework/play_sound_manager.h"
+#include "framework/saturate.h"
 #include "framework/tweens/tween_element.h"
 #include "framework/views/rows.h"
 #include "framework/views/view_manager.h"
@@ -52,6 +55,11 @@ std::string Title(Workplace place, int level) {
 
 std::string LevelUpCaption(int levels) {
   return ReplaceAll(LanguageManager::ToString(text::kLevelUpTimes), "XXX", fmt::to_string(levels));
+}
+
+// The level that `levels` more would reach: never below the present one, nor past the last.
+int TargetLevel(int level, int levels, int max_level) {
+  return std::clamp(SaturatingAdd(level, levels), level, std::max(level, max_level));
 }
 
 void PayMilestones(Workplace place, int level, int target) {
@@ -92,7 +100,7 @@ void LevelUpView::OnLevelUp(bool isVideo) {
   if (!isVideo && price > player.Gold()) return;
 
   const int level = ShownActor().LevelAt(layer_);
-  const int target = std::min(level + selectLeveUp_, maxLevel_);
+  const int target = TargetLevel(level, selectLeveUp_, maxLevel_);
   if (target == maxLevel_) Raise(EventNameList::OnVideoLevelUpOver);
   PayMilestones(Place(), level, target);
   ShownActor().SetLevelAt(layer_, target);
@@ -103,8 +111,9 @@ void LevelUpView::OnLevelUp(bool isVideo) {
 }
 
 void LevelUpView::DoReward() {
-  if (actorType_ != videoLevelUpType_ || !GameManager::Instance().VideoLevelUpData) return;
-  selectLeveUp_ = videoLevelUp_;
+  const auto asked = std::exchange(askedLevelUp_, std::nullopt);
+  if (!asked || asked->place != Place() || !GameManager::Instance().VideoLevelUpData) return;
+  selectLeveUp_ = asked->levels;
   OnLevelUp(true);
   RefreshRememberedStep();
 }
@@ -156,7 +165,7 @@ void LevelUpView::RefreshSelectLevelUp(LevelUpType step) {
 
 void LevelUpView::RefreshInfo() {
   nowLevel_ = ShownActor().LevelAt(layer_);
-  const int target = std::min(nowLevel_ + selectLeveUp_, maxLevel_);
+  const int target = TargetLevel(nowLevel_, selectLeveUp_, maxLevel_);
 
   listLevelUpItemData_ = StatRows(Place(), nowLevel_, target);
   ShowRows(listLevelUpItem_, *groupInfo_, listLevelUpItemData_,
@@ -199,6 +208,7 @@ void LevelUpView::OnBtnRoleCardClick() {
 
 void LevelUpView::OnBtnVideoClick() {
   PlaySoundManager::PlayButtonSound();
+  askedLevelUp_ = {Place(), videoLevelUp_};
   SDKManager::Instance->ShowRewardAd(VOQPoints::ADTrigger::ActorLevelUp, *btnVideo_);
 }
 
@@ -218,6 +228,8 @@ void LevelUpView::OnVideoLevelUp(const VideoLevelUpOffer& offer) {
   if (videoLevelUpType_ != actorType_) return;
   videoLevelUp_ = DrawFreeLevels(offer, nowLevel_, maxLevel_);
   lblVideoLevelUp_->SetText(LevelUpCaption(videoLevelUp_));
+  // No video is offered for nothing, as when the level lies in no band of counts.
+  if (videoLevelUp_ < 1) btnVideo_->Owner().SetActive(false);
 }
 
 void LevelUpView::OnVideoLevelUpOver() { btnVideo_->Owner().SetActive(false); }

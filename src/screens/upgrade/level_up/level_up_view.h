@@ -29,7 +29,7 @@ class LevelUpView : public ViewBase {
 
   // Buys the step that is shown, if the gold covers it or a video has paid for it.
   void OnLevelUp(bool isVideo);
-  // Grants the levels of the video offer, unless it has been paid already.
+  // Grants, once, the levels that the video button showed when its video was asked for.
   void DoReward();
 
  private:
@@ -66,6 +66,13 @@ class LevelUpView : public ViewBase {
   // The last offer seen, and the levels drawn for it.
   ActorType videoLevelUpType_ = ActorType::MiningArea;
   int videoLevelUp_ = 0;
+  // What the video button showed when its video was asked for: that is what the video pays, even
+  // if another offer comes while it plays.
+  struct AskedLevelUp {
+    Workplace place;
+    int levels = 0;
+  };
+  std::optional<AskedLevelUp> askedLevelUp_;
 
   std::vector<LevelUpItemValue::LevelUpItemValueData> listLevelUpItemData_;
   std::vector<LevelUpItemValue*> listLevelUpItem_;
