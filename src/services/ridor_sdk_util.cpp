@@ -48,9 +48,16 @@ void RidorSdkUtil::CreateAd(std::string_view adPostionName, AdCallback callback)
 void RidorSdkUtil::OnAdCallback(std::string_view positionAdResult) {
   const std::vector<std::string_view> parts = Split(positionAdResult, '|');
   const auto found = callbackMap_.find(parts[0]);
-  if (found == callbackMap_.end()) return;
-  // A copy, since the callback may ask for the next video and so replace itself.
-  const AdCallback callback = found->second;
+  // The partner may repeat itself, and its messages come from outside: only the first answer to a
+  // show counts.
+  if (found == callbackMap_.end()) {
+    LogError("The partner's answer \"{}\" is for no video that awaits one, and pays nothing",
+             positionAdResult);
+    return;
+  }
+  // Taken out first, since the callback may ask for the next video of the same position.
+  const AdCallback callback = std::move(found->second);
+  callbackMap_.erase(found);
   callback(parts.size() == 1 || parts[1] == kPaidOut);
 }
 

@@ -36,9 +36,11 @@ class RidorSdkUtil : public Component {
   // Makes the bridge when there is none.
   static RidorSdkUtil& GetInstance();
 
-  // Shows a video. The callback gets every later answer for the position, until it is replaced.
+  // Shows a video. The callback gets the first answer for the position, unless a later show for
+  // the same position replaces it first.
   void CreateAd(std::string_view adPostionName, AdCallback callback);
-  // Takes the partner's answer, "position|result". A result of "0", or none, has paid out.
+  // Takes the partner's answer, "position|result". A result of "0", or none, has paid out. An
+  // answer for a position that no show awaits, a repeated one among them, is logged and dropped.
   void OnAdCallback(std::string_view positionAdResult);
   bool IsEnabledAd(std::string_view adPostionName);
 

@@ -24,9 +24,9 @@ enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 
 // The videos need the `Instance`, which the boot makes. The static operations work without it.
 class SDKManager : public Persistent<SDKManager> {
  public:
-  // Asks the partner for a video; one that pays out raises OnViewVideoCallBack with the placement
-  // and value of the latest request. While none is ready the button waits, for ten seconds at most,
-  // with its child "picLoad" shown in place of "lblFree".
+  // Asks the partner for a video; one that pays out raises OnViewVideoCallBack, once, with the
+  // placement and value of this request. While none is ready the button waits, for ten seconds at
+  // most, with its child "picLoad" shown in place of "lblFree".
   void ShowRewardAd(VOQPoints::ADTrigger trigger, Button& btnVideo, std::optional<int> value = {});
   // Ends a wait and gives its button back. The flag changes nothing.
   void StopShowRewardAD(bool isBiPoint);
@@ -84,12 +84,12 @@ class SDKManager : public Persistent<SDKManager> {
   // A click on a video is no concern of the game's.
   void OnRewardAdClick() {}
   void OnRewardAdClose() { LoadRewardAd(); }
-  void OnRewardAdReward();
+  void OnRewardAdReward(const VideoReward& video);
 
   // The button that waits, and the routine that waits with it.
   Handle<Button> btnVideo_;
   RoutineHandle loadCoroutine_;
-  // The latest request.
+  // The latest request, which a video shown after a wait pays for.
   VideoReward obj_;
   bool videoing_ = false;
   bool rating_asked_ = false;

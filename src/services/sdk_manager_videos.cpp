@@ -111,16 +111,20 @@ void SDKManager::ShowVideo(std::string_view position) {
       if (self) (*self.*method)();
     };
   };
+  // The reward is that of this request, even if its answer comes after a newer request.
+  auto reward = [self = Handle(this), video = obj_] {
+    if (self) self->OnRewardAdReward(video);
+  };
   TorvaneAdManager::SetShowRewardAdListener(
       listener(&SDKManager::OnRewardAdShow), listener(&SDKManager::OnRewardAdClick),
-      listener(&SDKManager::OnRewardAdClose), listener(&SDKManager::OnRewardAdReward));
+      listener(&SDKManager::OnRewardAdClose), std::move(reward));
   TorvaneAdManager::ShowRewardAd(position);
 }
 
-void SDKManager::OnRewardAdReward() {
+void SDKManager::OnRewardAdReward(const VideoReward& video) {
   videoing_ = false;
   if (btnVideo_) btnVideo_->SetInteractable(true);
-  Raise(EventNameList::OnViewVideoCallBack, obj_);
+  Raise(EventNameList::OnViewVideoCallBack, video);
 }
 
 }  // namespace deepworks

@@ -22,6 +22,7 @@ namespace deepworks::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr Workplace kLayerOne{ActorType::MiningArea, 1};
@@ -198,6 +199,7 @@ TEST_F(LevelUp, AVideoGrantsTheLevelsItShowsOnceAndOnlyWhereOffered) {
   // The partner reports the same video again.
   Game().Devices().bridge.Send({"RidorSdkUtil", "OnAdCallback", "ActorLevelUp|0"});
   Step(2);
+  EXPECT_THAT(Problems(), ElementsAre(HasSubstr("\"ActorLevelUp|0\" is for no video")));
   EXPECT_EQ(offered, fmt::format("Level up x{}", Level(kLayerOne) - (milestone - 1)));
   EXPECT_EQ(fmt::to_string(Player().Diamond()), diamonds);
   EXPECT_EQ(Player().Gold(), 0);

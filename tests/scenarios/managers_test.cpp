@@ -53,6 +53,13 @@ class Managers : public Scenario {
     Game().Devices().bridge.Send({"RidorSdkUtil", "OnAdCallback", fmt::format("{}|0", placement)});
     Step(2);
   }
+  // What the game logs of a partner's answer that no video awaits.
+  static std::string Dropped(std::string_view placement) {
+    return fmt::format(
+        "The partner's answer \"{}|0\" is for no video that awaits one, and pays "
+        "nothing",
+        placement);
+  }
 
   static Actor& Team(ActorType actor) { return *GameTools::GetNowActor(actor); }
   static void Give(Row id, int count = 1, double price = 0) {
@@ -209,10 +216,29 @@ TEST_F(Managers, ThreeExecutivesADayComeByVideo) {
   }
   EXPECT_FALSE(Interactable(kVideo));
   PayOut("VideoAdmin");
+  EXPECT_THAT(Problems(), ElementsAre(Dropped("VideoAdmin")));
   EXPECT_EQ(Team(kLift).ListAdmin().size(), 3);
   EXPECT_EQ(Text(Idle(1) + "/lblLevel"), "Executive");
   EXPECT_EQ(Text(kPrice), "100");
   EXPECT_EQ(Player().Gold(), 0);
+}
+
+TEST_F(Managers, AVideoAnsweredTwiceHiresOnceAndSpendsOneOfTheDaysHires) {
+  StartWith(0);
+  Show(kLift);
+  Game().Devices().bridge.partner = Conduct::kSilent;
+  TapAndWait(kVideo);
+  EXPECT_THAT(Team(kLift).ListAdmin(), IsEmpty());
+  PayOut("VideoAdmin");
+  PayOut("VideoAdmin");
+  EXPECT_THAT(Problems(), ElementsAre(Dropped("VideoAdmin")));
+  EXPECT_EQ(Team(kLift).ListAdmin().size(), 1);
+  EXPECT_EQ(Player().VideoAdminCount(), 2);
+  EXPECT_EQ(Text(kVideo + "/lblCount"), "2/3");
+
+  Restart();
+  EXPECT_EQ(Team(kLift).ListAdmin().size(), 1);
+  EXPECT_EQ(Player().VideoAdminCount(), 2);
 }
 
 TEST_F(Managers, AFullTeamTakesNeitherGoldNorAVideoHire) {
@@ -268,6 +294,7 @@ TEST_F(Managers, AVideoThatPaysTwiceOrTooLateSellsNobodyElse) {
   PayOut("SellAdmin");
   OfferForSale(0);
   PayOut("SellAdmin");
+  EXPECT_THAT(Problems(), ElementsAre(Dropped("SellAdmin")));
   EXPECT_EQ(Player().Gold(), 400);
 
   Tap(kFullPrice);

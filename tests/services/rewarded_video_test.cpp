@@ -21,6 +21,7 @@ namespace {
 using Halbric::Library::TorvaneAdManager;
 using platform::Conduct;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Pair;
 using testing::StartsWith;
@@ -96,29 +97,72 @@ TEST_F(ReadyVideo, EveryPlacementGoesToThePartnerByNameAndComesBackAsAReward) {
 
 TEST_F(ReadyVideo, OnlyAResultOfZeroOrNoneForAShownPositionPaysOut) {
   bridge.partner = Conduct::kSilent;
-  Request(ADTrigger::Explore);
   for (const auto& [answer, rewards] : {std::pair{"Explore|0", 1u},
                                         {"Explore", 1},
                                         {"Explore|0|1", 1},
                                         {"Explore|", 0},
                                         {"Explore|1", 0},
-                                        {"Explore|00", 0},
-                                        {"OffLine|0", 0},
-                                        {"", 0}}) {
+                                        {"Explore|00", 0}}) {
+    Request(ADTrigger::Explore);
     Answer(answer);
     EXPECT_EQ(Rewards().size(), rewards) << answer;
   }
+  Request(ADTrigger::Explore);
   bridge.Send({"RidorSdkUtil", "SomethingElse", "Explore|0"});
   Step();
   EXPECT_THAT(Rewards(), IsEmpty());
 }
 
-TEST_F(ReadyVideo, ALateAnswerPaysForTheLatestRequest) {
+TEST_F(ReadyVideo, AnAnswerPaysOnceAndARepeatedOrUnaskedOneIsLoggedAndPaysNothing) {
+  const auto dropped = [](std::string_view answer) {
+    return fmt::format(
+        "The partner's answer \"{}\" is for no video that awaits one, and pays "
+        "nothing",
+        answer);
+  };
+  RidorSdkUtil::GetInstance();
+  for (int number = 0; number < 17; ++number) {
+    const ADTrigger trigger{number};
+    const std::string name(SDKManager::GetADTrigger(trigger));
+    Answer(name + "|0");
+    EXPECT_THAT(Rewards(), IsEmpty()) << name;
+    EXPECT_THAT(TakeProblems(), ElementsAre(dropped(name + "|0")));
+
+    Request(trigger, number);
+    Step();
+    EXPECT_THAT(Rewards(), ElementsAre(Pair(trigger, number))) << name;
+    for (const std::string& again : {name + "|0", name, name + "|1"}) {
+      Answer(again);
+      EXPECT_THAT(Rewards(), IsEmpty()) << again;
+      EXPECT_THAT(TakeProblems(), ElementsAre(dropped(again)));
+    }
+  }
+  // A refusal ends the request too, and the answers of no position pay nothing either.
+  bridge.partner = Conduct::kRefusing;
+  Request(ADTrigger::DoubleUp);
+  Step();
+  using namespace std::string_view_literals;
+  for (const std::string_view answer : {"DoubleUp|0"sv, "ad|0"sv, "Nowhere"sv, ""sv, "|0"sv,
+                                        "\0\0\0\x02\0\xff\xff\xf5\x07\xff"sv}) {
+    Answer(std::string(answer));
+    EXPECT_THAT(Rewards(), IsEmpty()) << answer;
+    EXPECT_THAT(TakeProblems(), ElementsAre(dropped(answer)));
+  }
+}
+
+TEST_F(ReadyVideo, EachAnswerPaysForTheRequestOfItsShowAndTheLatestShowOfAPosition) {
   bridge.partner = Conduct::kSilent;
   Request(ADTrigger::MapCollect, 2);
+  Request(ADTrigger::MineAdminCD, 3);
   Request(ADTrigger::MineAdminCD, 7);
   Answer("MapCollect|0");
+  EXPECT_THAT(Rewards(), ElementsAre(Pair(ADTrigger::MapCollect, 2)));
+  Answer("MineAdminCD|0");
   EXPECT_THAT(Rewards(), ElementsAre(Pair(ADTrigger::MineAdminCD, 7)));
+  Answer("MineAdminCD|0");
+  Answer("MapCollect|0");
+  EXPECT_THAT(Rewards(), IsEmpty());
+  EXPECT_EQ(TakeProblems().size(), 2u);
 }
 
 TEST_F(ReadyVideo, ARefusedOrFailedVideoPaysNothingAndCanBeTriedAgain) {
@@ -146,11 +190,13 @@ TEST_F(ReadyVideo, AVideoPaysOutAcrossASceneLoadButNotThroughADestroyedBridge) {
   Answer("OffLine|0");
   EXPECT_EQ(Rewards().size(), 1u);
 
+  Request(ADTrigger::OffLine);
   RidorSdkUtil::GetInstance().Owner().Destroy();
   Step();
   Request(ADTrigger::Explore);
   Answer("OffLine|0");
   EXPECT_THAT(Rewards(), IsEmpty());
+  EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("\"OffLine|0\" is for no video")));
   Answer("Explore|0");
   EXPECT_EQ(Rewards().size(), 1u);
 }
@@ -219,6 +265,10 @@ TEST_F(AwaitedVideo, IsShownAtTheNextCheckOnceReadyAndKeepsItsPlacement) {
   EXPECT_THAT(Calls(), ElementsAre("rodivShowAd(ad,RidorSdkUtil,OnAdCallback)"));
   EXPECT_THAT(Rewards(), ElementsAre(Pair(ADTrigger::MineAdminCD, 4)));
   EXPECT_EQ(TakeTip(), std::nullopt);
+
+  Answer("ad|0");
+  EXPECT_THAT(Rewards(), IsEmpty());
+  EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("\"ad|0\" is for no video")));
 }
 
 TEST_F(AwaitedVideo, IsGivenUpWithOneTipAfterExactlyTenSeconds) {

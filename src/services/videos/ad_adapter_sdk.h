@@ -11,7 +11,8 @@ class AdAdapterSDK : public Persistent<AdAdapterSDK> {
  public:
   // The partner loads its videos by itself. An adapter for a network that does not may say no.
   virtual bool IsReadyVideo(std::string_view /*trigger*/) const { return true; }
-  // A video that pays out is reported to the facade's reward listener; nothing else is reported.
+  // A video that pays out is reported, once, to the reward listener that the facade held when it
+  // was shown; nothing else is reported.
   void ShowVideo(std::string_view trigger);
 
   // These are empty, since the partner has neither interstitials nor banners.
