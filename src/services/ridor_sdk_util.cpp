@@ -8,7 +8,6 @@
 namespace deepworks {
 namespace {
 
-constexpr char kAnswerMethod[] = "OnAdCallback";
 constexpr std::string_view kPaidOut = "0";
 
 constexpr std::string_view kLogEventMethod = "rodivLogEvent";

@@ -17,8 +17,9 @@ class RidorSdkUtil : public Component {
   // Told whether the video paid out.
   using AdCallback = std::function<void(bool)>;
 
-  // The node that the partner sends its answers to.
+  // The node that the partner sends its answers to, and their method.
   static constexpr std::string_view CALLBACK_OBJ = "RidorSdkUtil";
+  static constexpr char kAnswerMethod[] = "OnAdCallback";
 
   // Funnel events that go out at every click.
   static constexpr std::string_view Click_1 = "Click_1";

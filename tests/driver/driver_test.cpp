@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layer.h"
+#include "services/ridor_sdk_util.h"
 #include "support/loopback_server.h"
 #include "support/temp_folder.h"
 
@@ -220,6 +221,23 @@ TEST_F(DriverTest, ReportsCallsAndProblemsOnce) {
   EXPECT_THAT(game.Problems(), ElementsAre(HasSubstr("Music/Absent")));
   EXPECT_THAT(game.Calls(), IsEmpty());
   EXPECT_THAT(game.Problems(), IsEmpty());
+}
+
+TEST_F(DriverTest, DeliversThePartnersAnswerWhereTheFarSideWould) {
+  Driver& game = Start();
+  // The stand-in holds its answers, and the test gives them.
+  game.Devices().bridge.partner = platform::Conduct::kSilent;
+  std::vector<bool> answers;
+  deepworks::RidorSdkUtil::GetInstance().CreateAd("DoubleUp",
+                                                  [&](bool paid) { answers.push_back(paid); });
+  game.Step(10);
+  EXPECT_THAT(answers, IsEmpty());
+
+  game.Partner("DoubleUp|1");
+  EXPECT_THAT(answers, ElementsAre(false));
+  game.Partner("DoubleUp|0");
+  EXPECT_THAT(answers, ElementsAre(false));
+  EXPECT_THAT(game.Problems(), ElementsAre(HasSubstr(R"("DoubleUp|0" is for no video)")));
 }
 
 TEST_F(DriverTest, GameTimeDoesNotOutrunAWebRequest) {

@@ -62,6 +62,7 @@ TEST_F(ProtocolTest, AWrongCommandGetsOneRefusalAndTheRunGoesOn) {
       {"set a 2147483648", "32-bit"},
       {"set a 1e39", "a preference is"},
       {"shot no/such/folder.png", "no/such/folder.png"},
+      {"partner", "usage: partner MESSAGE"},
       {"quit now", "usage: quit"},
   };
   std::string commands;
@@ -90,6 +91,21 @@ TEST_F(ProtocolTest, PlaysAndDescribesTheGame) {
   EXPECT_TRUE(json::parse(replies[10]).at("calls").is_array());
   EXPECT_EQ(replies[11], R"({"ok":true,"problems":[]})");
   EXPECT_EQ(replies[12], R"({"ok":true,"path":"","visible":true,"rect":[0.0,0.0,270.0,480.0]})");
+}
+
+TEST_F(ProtocolTest, DeliversThePartnersMessagesToTheGame) {
+  // The stand-in has answered the video of the offline income by itself, so both come too late.
+  const Lines replies = Drive(
+      "wait 1\naway 5000\nwait 1\ntap OffLineRewardView/GroupOffLine/btnVideo\nwait 1\n"
+      "partner OffLine|0\npartner  Explore|1 \nproblems\n",
+      {"--prepare", "middle"});
+  ASSERT_EQ(replies.size(), 8u);
+  EXPECT_THAT(Lines(replies.begin(), replies.end() - 1), testing::Each(kOk));
+  EXPECT_EQ(json::parse(replies.back()).at("problems"),
+            json::array({R"(The partner's answer "OffLine|0" is for no video that awaits one, )"
+                         "and pays nothing",
+                         R"(The partner's answer "Explore|1" is for no video that awaits one, )"
+                         "and pays nothing"}));
 }
 
 TEST_F(ProtocolTest, TheSameSeedAndInputGiveTheSamePicture) {

@@ -197,8 +197,8 @@ TEST_F(LevelUp, AVideoGrantsTheLevelsItShowsOnceAndOnlyWhereOffered) {
   Wait(0.5);
   EXPECT_FALSE(Visible(kVideo)) << "the video has paid";
   // The partner reports the same video again.
-  Game().Devices().bridge.Send({"RidorSdkUtil", "OnAdCallback", "ActorLevelUp|0"});
-  Step(2);
+  Game().Partner("ActorLevelUp|0");
+  Step();
   EXPECT_THAT(Problems(), ElementsAre(HasSubstr("\"ActorLevelUp|0\" is for no video")));
   EXPECT_EQ(offered, fmt::format("Level up x{}", Level(kLayerOne) - (milestone - 1)));
   EXPECT_EQ(fmt::to_string(Player().Diamond()), diamonds);

@@ -50,8 +50,8 @@ class Managers : public Scenario {
   void OfferForSale(int row) { TapAndWait(Idle(row) + "/btnSell"); }
   // The partner's word that the video has paid out.
   void PayOut(std::string_view placement) {
-    Game().Devices().bridge.Send({"RidorSdkUtil", "OnAdCallback", fmt::format("{}|0", placement)});
-    Step(2);
+    Game().Partner(fmt::format("{}|0", placement));
+    Step();
   }
   // What the game logs of a partner's answer that no video awaits.
   static std::string Dropped(std::string_view placement) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/preferences.h"
+#include "services/ridor_sdk_util.h"
 
 namespace driver {
 namespace {
@@ -139,6 +140,13 @@ void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
     Touch(finger, TouchAction::kMove, glm::mix(from, to, share));
   }
   Touch(finger, TouchAction::kUp, to);
+}
+
+void Driver::Partner(std::string_view message) {
+  devices_.bridge.Send({.receiver = std::string(deepworks::RidorSdkUtil::CALLBACK_OBJ),
+                        .method = deepworks::RidorSdkUtil::kAnswerMethod,
+                        .text = std::string(message)});
+  Step();
 }
 
 Node* Driver::Find(std::string_view path) {

@@ -62,6 +62,9 @@ class Driver {
   void Wheel(engine::Vec2 point, float notches);
   // Presses, moves at an even speed for that long, and releases.
   void Drag(engine::Vec2 from, engine::Vec2 to, double seconds);
+  // Delivers one message from the partner, such as "VideoAdmin|0", as the far side sends its
+  // answer to a video, and runs a frame.
+  void Partner(std::string_view message);
 
   // Null when there is no such node.
   engine::Node* Find(std::string_view path);

@@ -106,13 +106,14 @@ PreferenceValue ParsePreference(std::string_view text) {
 
 struct Command {
   std::string_view name;
-  // One word for each argument. A PATH, FILE or JSON takes the rest of the line, and one in
-  // brackets may be left out.
+  // One word for each argument. A PATH, FILE, MESSAGE or JSON takes the rest of the line, and one
+  // in brackets may be left out.
   std::string_view usage;
   void (*run)(Driver& driver, Arguments& in, Json& reply);
 
   bool Accepts(std::size_t words) const {
-    const bool takes_rest = usage.ends_with("PATH") || usage == "FILE" || usage.ends_with("JSON");
+    const bool takes_rest =
+        usage.ends_with("PATH") || usage == "FILE" || usage == "MESSAGE" || usage.ends_with("JSON");
     const std::size_t named = engine::Words(usage).size();
     return usage.starts_with('[') || (takes_rest ? words >= named : words == named);
   }
@@ -149,6 +150,7 @@ constexpr Command kCommands[] = {
     {"touch", "FINGER down|move|up X Y", RunTouch},
     {"wheel", "X Y NOTCHES", RunWheel},
     {"drag", "X Y TO_X TO_Y SECONDS", RunDrag},
+    {"partner", "MESSAGE", [](Driver& d, Arguments& in, Json&) { d.Partner(in.Rest()); }},
     {"node", "PATH",
      [](Driver& d, Arguments& in, Json& reply) { reply.update(ToJson(d.Describe(in.Rest()))); }},
     {"tree", "[PATH]",
