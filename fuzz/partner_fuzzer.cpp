@@ -1,11 +1,12 @@
 // The partner's side of the bridge: its answers to the game's calls and the messages it sends. The
 // input is a script of requests for videos, messages, answers, frames, and the ends of the video
-// button and of the partner's node. Nothing may fail, and a
-// video may pay out only for a position that the game has asked to show.
+// button and of the partner's node. Nothing may fail, and a video may pay out at most once for
+// each request, with the request's placement and argument.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <set>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,11 +54,20 @@ struct ScriptedBridge final : Bridge {
   std::vector<BridgeMessage> messages;
 };
 
+// A request for a video, and what its reward carries.
+using Request = std::pair<ADTrigger, std::optional<int>>;
+
+// Counts the requests that have not been paid for, and fails at a reward that none of them is owed.
 struct RewardListener : GameComponent {
   void OnCreate() override { Listen(EventNameList::OnViewVideoCallBack, &RewardListener::Note); }
-  void Note(VideoReward reward) { paid.push_back(reward.placement); }
+  void Note(const VideoReward& reward) {
+    int& owed = unpaid[{reward.placement, reward.argument}];
+    if (owed == 0) fuzz::Fail("a video paid out more often than it was asked for", *input);
+    --owed;
+  }
 
-  std::vector<ADTrigger> paid;
+  std::map<Request, int> unpaid;
+  const std::string_view* input = nullptr;
 };
 
 // Reads the script from the front of the input.
@@ -115,16 +125,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Make<AdAdapterSDK>(game, "AdAdapterSDK");
   Make<SecondAdSDK>(game, "SecondAdSDK");
   auto& listener = Make<RewardListener>(game, "Listener");
+  listener.input = &input;
   Button* button = &MakeButton(game);
   game.Step();
 
-  std::set<ADTrigger> asked;
   for (Script script(input); !script.Done();) {
     switch (script.Byte() % 8) {
       case 0: {
         const ADTrigger trigger{script.Byte() % kTriggers};
-        asked.insert(trigger);
-        SDKManager::Instance->ShowRewardAd(trigger, *button, script.Byte());
+        const int value = script.Byte();
+        ++listener.unpaid[{trigger, value}];
+        SDKManager::Instance->ShowRewardAd(trigger, *button, value);
         break;
       }
       case 1: {
@@ -159,9 +170,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   game.Step(2);
-  for (const ADTrigger placement : listener.paid) {
-    if (!asked.contains(placement)) fuzz::Fail("a video paid out that nobody asked for", input);
-  }
   engine::TakeProblems();
   return 0;
 }
