@@ -71,6 +71,9 @@ int CreateAdminID(const AdministratorsDataItem& row);
 std::string GoldToString(double value);
 // A multiple as in "2x", "2.5x" and "999x", and past that with the units of GoldToString: "40.0Mx".
 std::string MultipleToString(double multiple);
+// Up to so many significant digits, and never in scientific notation: "20.5", "0.00001",
+// "12345678".
+std::string NumberToString(double value, int significant = 7);
 // Divides by 1000 while the value is 1000 or more, and adds the number of divisions to `count`.
 double UnitConversion(double value, int& count);
 

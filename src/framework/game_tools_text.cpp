@@ -1,6 +1,7 @@
 // The text of big numbers and of countdowns.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/strings.h"
@@ -84,8 +85,24 @@ std::string GoldToString(double value) {
   return Rounded(scaled, scaled >= 10 ? 1 : 2) + Unit(step);
 }
 
+std::string NumberToString(double value, int significant) {
+  if (value == 0) return "0";
+  if (!std::isfinite(value)) return fmt::format("{}", value);
+  const int whole_digits = static_cast<int>(std::floor(std::log10(std::abs(value)))) + 1;
+  std::string text = fmt::format("{:.{}f}", value, std::max(0, significant - whole_digits));
+  if (text.find('.') != std::string::npos) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+  }
+  return text;
+}
+
 std::string MultipleToString(double multiple) {
-  return (multiple < kUnitStep ? fmt::format("{:.3g}", multiple) : GoldToString(multiple)) + "x";
+  constexpr int kSignificant = 3;
+  const std::string text = NumberToString(multiple, kSignificant);
+  // 999.5 comes to a thousand in three digits, and so takes the unit.
+  if (ParseNumber<double>(text).value_or(kUnitStep) < kUnitStep) return text + "x";
+  return GoldToString(std::max(multiple, kUnitStep)) + "x";
 }
 
 std::string TimeToString(int seconds) {

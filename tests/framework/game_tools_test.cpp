@@ -48,10 +48,31 @@ TEST(BigNumbers, ShowThreeDigitsAndAUnit) {
   for (const auto& [value, text] : cases) EXPECT_EQ(GoldToString(value), text) << value;
 }
 
-TEST(BigNumbers, MultiplesPastAThousandTakeTheUnits) {
+TEST(BigNumbers, MultiplesPastAThousandTakeTheUnitsAndNoneAnExponent) {
   const std::pair<double, std::string_view> cases[] = {
-      {1, "1x"}, {2.5, "2.5x"}, {999, "999x"}, {1000, "1.00Kx"}, {4e7, "40.0Mx"}};
+      {1, "1x"},       {2.5, "2.5x"},         {1.255, "1.25x"},           {999, "999x"},
+      {999.4, "999x"}, {999.5, "1.00Kx"},     {999.99, "1.00Kx"},         {1000, "1.00Kx"},
+      {4e7, "40.0Mx"}, {0.00001, "0.00001x"}, {0.000123456, "0.000123x"},
+  };
   for (const auto& [value, text] : cases) EXPECT_EQ(MultipleToString(value), text) << value;
+}
+
+TEST(BigNumbers, PlainNumbersKeepTheirDigitsWithoutAnExponent) {
+  const std::tuple<double, int, std::string_view> cases[] = {
+      {0, 7, "0"},
+      {20.5, 7, "20.5"},
+      {0.1F, 7, "0.1"},
+      {-2.25, 7, "-2.25"},
+      {1'234'567, 7, "1234567"},
+      {1e7, 7, "10000000"},
+      {12'345'678, 7, "12345678"},
+      {0.00001, 7, "0.00001"},
+      {9.99999999, 7, "10"},
+      {2.0 / 3, 3, "0.667"},
+  };
+  for (const auto& [value, digits, text] : cases) {
+    EXPECT_EQ(NumberToString(value, digits), text) << value;
+  }
 }
 
 TEST_F(Tools, CountdownsShowTheirTwoLargestUnits) {

@@ -1,7 +1,5 @@
 #include "screens/common/manager_card.h"
 
-#include <fmt/format.h>
-
 #include "data/upgrade_modules.h"
 #include "economy/administrators.h"
 #include "economy/game_configs.h"
@@ -28,7 +26,7 @@ std::string SkillText(const AdministratorsDataItem& manager) {
   const bool is_percentage = manager.SkillType == SkillType::LevelUpCost;
   const float value = manager.GetSkillValue() * (is_percentage ? 100.0f : 1.0f);
   return ReplaceAll(LanguageManager::ToString(manager.Data.SkillDes), "###",
-                    fmt::format("{:.7g}", value));
+                    GameTools::NumberToString(value));
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "screens/main/home/top_bar.h"
 
-#include <fmt/core.h>
-
 #include "economy/numerical_formula.h"
 #include "economy/player_info.h"
 #include "engine/animation/curve.h"
@@ -108,7 +106,7 @@ void TopBar::RefreshMultiple() {
   const std::string time = GameTools::TimeToString(SecondsUntilABoostEnds(player));
   for (const TopMultipleInfo& badge : multipleInfoArray_) {
     badge.obj->SetActive(multiple > 1);
-    badge.lblMultiple->SetText(fmt::format("x{:.7g}", multiple));
+    badge.lblMultiple->SetText("x" + GameTools::NumberToString(multiple));
     badge.lblTime->SetText(time);
   }
 }

@@ -52,7 +52,7 @@ void PayDiamondsIfDue() {
 
 std::string OfferText(const Playerinfo& player) {
   std::string words = LanguageManager::ToString(text::kDoubleIncomeOffer);
-  words = ReplaceAll(words, "XXX", fmt::format("{:.7g}", player.IncomeMultiple()));
+  words = ReplaceAll(words, "XXX", GameTools::NumberToString(player.IncomeMultiple()));
   words =
       ReplaceAll(words, "YYY", LanguageManager::ToString(GameTools::GetNowMainland()->Data.Name));
   return ReplaceAll(words, "ZZZ", GameTools::TimeToString(player.AddDoubleIncomeTimeValue()));

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "framework/game_tools.h"
 #include "framework/language/language_manager.h"
 #include "framework/play_sound_manager.h"
 #include "framework/resource_manager.h"
@@ -33,7 +34,7 @@ std::string Describe(const BoxOdds& line) {
   const std::string count = std::to_string(line.num);
   if (IsGuaranteed(line)) return LanguageManager::Fill(text::kCardsGuaranteed, count, grade);
   return ReplaceAll(LanguageManager::Fill(text::kCardChance, count, grade), "###",
-                    fmt::format("{:.7g}", line.probability * 100));
+                    GameTools::NumberToString(line.probability * 100));
 }
 
 void LogPurchase(int chest_id) {

@@ -50,7 +50,7 @@ void RoleCardHead::Show(ActorType actor) const {
   lblSdlHeadLevelValue_.SetText(copies.text);
   sdlHeadLevel_.SetValue(copies.fill);
   lblHeadLevel_.SetText(LanguageManager::Fill(text::kLevel, std::to_string(card.Level())));
-  lblHeadAddValue_.SetText(fmt::format("x{:.7g}", level->Data.AdditionValue));
+  lblHeadAddValue_.SetText("x" + GameTools::NumberToString(level->Data.AdditionValue));
 }
 
 MilestoneBar::MilestoneBar(const Node& group)

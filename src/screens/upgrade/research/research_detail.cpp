@@ -1,10 +1,9 @@
 #include "screens/upgrade/research/research_detail.h"
 
-#include <fmt/core.h>
-
 #include "data/upgrade_modules.h"
 #include "economy/game_configs.h"
 #include "economy/research.h"
+#include "framework/game_tools.h"
 #include "framework/language/language_manager.h"
 #include "framework/resource_manager.h"
 #include "generated/text_ids.h"
@@ -13,7 +12,7 @@
 namespace deepworks {
 namespace {
 
-std::string Percent(float share) { return fmt::format("{:.7g}", share * 100); }
+std::string Percent(float share) { return GameTools::NumberToString(share * 100); }
 
 }  // namespace
 

@@ -1,7 +1,5 @@
 #include "screens/upgrade/role_cards/role_card_texts.h"
 
-#include <fmt/core.h>
-
 #include "data/progress_modules.h"
 #include "data/upgrade_modules.h"
 #include "economy/role_card.h"
@@ -14,7 +12,7 @@ namespace deepworks {
 namespace {
 
 std::string Factor(const RoleCard& card) {
-  return fmt::format("{:.7g}", card.LevelDataTemp()->Data.AdditionValue);
+  return GameTools::NumberToString(card.LevelDataTemp()->Data.AdditionValue);
 }
 
 // Continent 0 stands for them all.
@@ -39,7 +37,8 @@ std::string CardDescription(const RoleCard& card) {
 
 std::string CardIncomeText(const RoleCard& card) {
   const RoleCardLevel_Item& level = card.LevelDataTemp()->Data;
-  return IncomeText(fmt::format("x{:.7g}", level.AdditionalAdditionalValue), level.AdditionalRound);
+  return IncomeText("x" + GameTools::NumberToString(level.AdditionalAdditionalValue),
+                    level.AdditionalRound);
 }
 
 }  // namespace deepworks
