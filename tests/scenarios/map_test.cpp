@@ -412,6 +412,19 @@ TEST_F(PrestigeTest, AnotherSiteIsPaidForInItsOwnGoldAndKeepsWhatItHadEarned) {
   EXPECT_EQ(Gold(2), 0);
 }
 
+TEST_F(PrestigeTest, TheListGivesEachSitesMultipleAsAWholeNumberAndCountsInTimes) {
+  StartAt({{.id = 7, .layers = kLayers}, {.id = 1, .layers = kLayers, .prestiges = 2}}, kGold);
+  OpenMap();
+  OpenPanel("GroupReset/btnReset");
+  const auto row = [this](int index, std::string_view path) {
+    return Text(InList("GroupReset", fmt::format("ResetGameItem[{}]/{}", index, path)));
+  };
+  EXPECT_EQ(row(0, "Group1/lblValue"), "4");
+  EXPECT_EQ(row(0, "Group3/picIcon/lblValue"), "2x");
+  EXPECT_EQ(row(1, "Group1/lblValue"), "1.00K");
+  EXPECT_EQ(row(1, "Group3/picIcon/lblValue"), "0x");
+}
+
 TEST_F(PrestigeTest, TheEndOfTheLadderOffersNothing) {
   StartAt({{.prestiges = 5}}, kGold);
   Open<RestartGameView>(1, true);

@@ -23,7 +23,8 @@ void ResetGameItem::RefreshItem(const MineDataItem& site) {
   const auto* const step = GetDataModule<ResetGameDataModule>()->GetDataByCount(id, count);
   picIcon_->SetSprite(ResourceManager::LoadTextureByMine(GameConfigs::MineIcon, id));
   lblName_->SetText(LanguageManager::ToString(site.Data.Name));
-  lblMultiple_->SetText(GameTools::MultipleToString(step ? step->Data.ResetMultiple : 1));
+  // A whole number, shortened as gold is once it is past 999; the "x" goes with the count.
+  lblMultiple_->SetText(GameTools::GoldToString(step ? step->Data.ResetMultiple : 1));
   lblResetCount_->SetText(std::to_string(count) + "x");
   ShowGoldIcon(*picGoldIcon_, site.MainlandId);
   lblScendGold_->SetText(
