@@ -189,8 +189,8 @@ TEST_F(OfflineIncomeTest, ASecondAbsenceJoinsTheOfferAndTheVideoMultipliesItOnce
   Wait(0.5);
   EXPECT_EQ(SecondsGained(), (kHour + 600 + 2 * kWelcome) * (multiple + 0.5));
   Wait(0.2);
-  EXPECT_EQ(Text(kFlown),
-            "+" + GameTools::GoldToString(rate_ * (kHour + 600 + 2 * kWelcome) * (multiple + 0.5)));
+  EXPECT_TRUE(Visible("MoneyAnimationView/MoneyAnimation"));
+  EXPECT_FALSE(Visible(kFlown)) << "the coins fly without an amount";
   PayVideoAgain(ADTrigger::OffLine);
   EXPECT_EQ(SecondsGained(), 0);
   EXPECT_TRUE(Visible("WindownBoxView"));

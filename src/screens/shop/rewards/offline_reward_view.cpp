@@ -37,12 +37,11 @@ void OffLineRewardView::DoReward() {
   PlaySoundManager::PlayButtonSound();
   const float multiple =
       static_cast<float>(multiple_) + Playerinfo::Instance().ScienceCoinAttribute.OffLineRewardGold;
-  const double gold = OfflineOffer() * multiple;
   PayOfflineOffer(multiple);
   OnClose();
   ShowReward(PictureReward(picture::kGoldHeap, LanguageManager::ToString(text::kOfflineReward),
                            LanguageManager::ToString(text::kOfflineRewardMultiplied)));
-  PlayCoins(gold);
+  PlayCoins();
 }
 
 void OffLineRewardView::InitView() {
