@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "data/data_module_manager.h"
@@ -300,18 +301,21 @@ TEST_F(Production, ASkillRunsAndRestsAndAVideoStartsItAgain) {
   }
 }
 
-TEST_F(Production, TheStripShowsTheBoostersAndTheFirstToEnd) {
+TEST_F(Production, TheStripShowsTheBoostersAndTheFirstOfThemToEnd) {
   Begin({});
-  const std::string strip = kStore + "GroupStrengthenItem/";
+  const std::string holder = kStore + "GroupStrengthenItem";
+  const std::string strip = holder + "/";
   EXPECT_EQ(Text(strip + "lblAllMultiple"), "x2");
-  EXPECT_FALSE(Visible(strip));
+  EXPECT_FALSE(Visible(holder));
 
-  Player().SetDoubleIncomeTime(600);
+  // The video boost adds to the total, but is none of the boosters.
+  Player().SetDoubleIncomeTime(94);
   Wait(1);
-  EXPECT_TRUE(Visible(strip + "picItem1"));
+  EXPECT_TRUE(Visible(holder));
   EXPECT_EQ(Text(strip + "lblAllMultiple"), "x4");
-  EXPECT_EQ(Text(strip + "picBg2/lblTime"), GameTools::TimeToString(Player().DoubleIncomeTime()));
-  Player().SetDoubleIncomeTime(0);
+  EXPECT_FALSE(Visible(strip + "picBg"));
+  EXPECT_FALSE(Visible(strip + "picItem1"));
+  EXPECT_FALSE(Visible(strip + "picBg2"));
 
   auto& running = Player().DicUseStrengthenItem;
   running[4] = GameTools::kEndless;
@@ -321,11 +325,22 @@ TEST_F(Production, TheStripShowsTheBoostersAndTheFirstToEnd) {
   EXPECT_FALSE(Visible(strip + "picItem2"));
   EXPECT_FALSE(Visible(strip + "picBg2"));
 
-  running[2] = 300;
+  running[2] = 480;
   running[10] = 51;
   Wait(1);
   EXPECT_EQ(Game().Find(strip + "picBg")->Size(), Vec2(88, 150));
   EXPECT_EQ(Text(strip + "picBg2/lblTime"), GameTools::TimeToString(50));
+
+  running[10] = 900;
+  running[50] = GameTools::kEndless;
+  Wait(1);
+  EXPECT_EQ(Game().Find(strip + "picBg")->Size(), Vec2(88, 170));
+  std::set<std::string> icons;
+  for (int icon = 1; icon <= 4; ++icon)
+    icons.insert(SpriteOf(fmt::format("{}picItem{}", strip, icon)));
+  EXPECT_EQ(icons.size(), 4);
+  EXPECT_THAT(icons, testing::Each(testing::Not(HasSubstr("menu_double"))));
+  EXPECT_EQ(Text(strip + "picBg2/lblTime"), GameTools::TimeToString(running[2]));
 }
 
 TEST_F(Production, EachWorkerWearsItsOwnActorsCard) {

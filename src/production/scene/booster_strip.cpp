@@ -20,7 +20,6 @@ namespace {
 // The icons are stacked like a hand of cards.
 constexpr Vec2 kEmptySize{88, 90};
 constexpr float kHeightPerIcon = 20;
-constexpr char kVideoBoostIcon[] = "menu_double";
 
 }  // namespace
 
@@ -45,16 +44,10 @@ void BoosterStrip::OnBtnStrengthenItemClick() {
 
 void BoosterStrip::Show() {
   const Playerinfo& player = Playerinfo::Instance();
-  lblAllMultiple_->SetText(fmt::format("x{:.7g}", player.AllMultiple()));
+  lblAllMultiple_->SetText("x" + GameTools::NumberToString(player.AllMultiple()));
 
-  // The video boost leads the hand. Without either, the base multiple is the top bar's alone, and
-  // a total with nothing under it would hang in the sky.
   std::size_t shown = 0;
   std::optional<int> shortest;
-  if (const int seconds = player.DoubleIncomeTime(); seconds > 0) {
-    shortest = seconds;
-    picStrengthenItemArray_[shown++]->SetSprite(ResourceManager::LoadTexture(kVideoBoostIcon));
-  }
   for (const auto& [multiple, seconds] : player.RunningBoosters()) {
     if (seconds > 0) shortest = std::min(seconds, shortest.value_or(seconds));
     if (shown == picStrengthenItemArray_.size()) continue;
@@ -65,7 +58,10 @@ void BoosterStrip::Show() {
     picStrengthenItemArray_[i]->Owner().SetActive(i < shown);
   }
 
-  Owner().SetActive(shown > 0);
+  // The video boost adds to the total, which it then shows alone. Without either boost the base
+  // multiple is the top bar's alone, and a total with nothing under it would hang in the sky.
+  Owner().SetActive(shown > 0 || player.DoubleIncomeTime() > 0);
+  picGroupStrengthenItemBg_->SetActive(shown > 0);
   picGroupStrengthenItemBg_->SetSizeDelta(kEmptySize +
                                           Vec2(0, kHeightPerIcon * static_cast<float>(shown)));
   objTime_->SetActive(shortest.has_value());
