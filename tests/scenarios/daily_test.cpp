@@ -186,6 +186,9 @@ TEST_F(Daily, OnlyAnEarnedUnclaimedDayCanBeCollected) {
   EXPECT_FALSE(Interactable(kCollect));
   EXPECT_THAT(Chests(), IsEmpty());
 
+  // A gold day shows the gold that it pays, not its seconds of income.
+  EXPECT_EQ(Text(Cell(3, "GroupTop/lblNum")), GameTools::GoldToString(1800 * Income()));
+  EXPECT_EQ(Text(Cell(5, "GroupTop/lblNum")), "80");
   Tap(Cell(3));
   const double gold = Player().Gold();
   Press(kCollect);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/reward_modules.h"
+#include "economy/numerical_formula.h"
 #include "economy/player_info.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -28,7 +29,7 @@ void DailyRewardItem::SetData(DailyRewardDataItem& row) {
     Child<Image>("picIcon")->SetSprite(ResourceManager::LoadTexture(row.Data.Icon));
     Child<Image>("GroupTop/picIcon")->SetSprite(RewardIcon(row.RewardType, row.Data.RewardItemID));
   }
-  Child<Label>("GroupTop/lblNum")->SetText(GameTools::GoldToString(row.Data.Num));
+  ShowAmount();
   Child<Image>("picBottom")->SetSprite(ResourceManager::LoadTexture(row.Data.BottomImage));
   Child<Label>("picBottom/lblDay")
       ->SetText(LanguageManager::Fill(text::kDay, std::to_string(row.Data.Day)));
@@ -36,6 +37,15 @@ void DailyRewardItem::SetData(DailyRewardDataItem& row) {
   Child("picReward").SetActive(row.IsReward());
   Child("picMask").SetActive(row.IsReward());
   Child("picReady").SetActive(IsClaimable());
+}
+
+// Gold is given in seconds of the site's income, and shown as the gold that a claim pays now.
+void DailyRewardItem::ShowAmount() const {
+  double amount = data->Data.Num;
+  if (data->RewardType == RewardType::Gold) {
+    amount *= NumericalFormula::GetScendGoldByMine(NumericalFormula::kCurrentMine, true);
+  }
+  Child<Label>("GroupTop/lblNum")->SetText(GameTools::GoldToString(amount));
 }
 
 void DailyRewardItem::SetIsSelect(bool selected) const { Child("picSelect").SetActive(selected); }

@@ -10,6 +10,8 @@ class DailyRewardDataItem;
 class DailyRewardItem : public ItemBase {
  public:
   void SetData(DailyRewardDataItem& row);
+  // The amount of the reward, which for gold follows the income.
+  void ShowAmount() const;
   void SetIsSelect(bool selected) const;
   // The day is earned and not yet claimed.
   bool IsClaimable() const;

@@ -96,6 +96,7 @@ void DailyRewardView::OnOpen(const ViewArgs& values) {
   groupNoNetWork_->SetActive(!online);
   groupList_->SetActive(online);
   if (online) Redraw();
+  ListenWhileOpen(EventNameList::GameTimer, &DailyRewardView::ShowAmounts);
 }
 
 void DailyRewardView::OnClose() {
@@ -123,6 +124,10 @@ void DailyRewardView::DoReward() {
   ShowGranted(day, Grant(day));
   SelectItem(nullptr);
   ReportDaysEarned();
+}
+
+void DailyRewardView::ShowAmounts() {
+  for (const DailyRewardItem* const cell : listItem_) cell->ShowAmount();
 }
 
 void DailyRewardView::InitView() {

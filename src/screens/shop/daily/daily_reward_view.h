@@ -32,6 +32,8 @@ class DailyRewardView : public ViewBase {
   void RegisterEvent() override;
 
   void Redraw();
+  // Gold follows the income while the calendar is open.
+  void ShowAmounts();
 
   Node* groupList_ = nullptr;
   Node* groupLoading_ = nullptr;
