@@ -6,8 +6,10 @@
 
 #include "driver/guide_follower.h"
 #include "engine/ui/label.h"
+#include "framework/game_tools.h"
 #include "framework/guide_game_state.h"
 #include "framework/player_prefs_tools.h"
+#include "production/actors/mining_area.h"
 #include "scenarios/scenario.h"
 #include "screens/main/guide/guide_finger.h"
 #include "screens/main/guide/guide_manager.h"
@@ -159,6 +161,32 @@ TEST_F(GuideTest, APlayerWhoIgnoresItIsPickedUpWhereTheyAre) {
   Tap(kRow + "GroupAdmin/btnAdmin");
   Wait(kPatienceSeconds);
   EXPECT_EQ(Pointed(), "AdministratorsView/GroupBackGround/btnClose");
+}
+
+TEST_F(GuideTest, AnEmptyTripStartsNoLessonForWhatWouldComeOfIt) {
+  Start();
+  // Before the first layer the porters are hidden, but their way can be tapped, and they walk it.
+  Tap(kTop + "GroupWarehouse/btnWork");
+  Wait(10);
+  EXPECT_FALSE(Guides().IsGuideNow(Guide::kLevelUp));
+  EXPECT_THAT(Calls("partner"), testing::Not(testing::Contains(HasSubstr("Guide_5"))));
+
+  // A round of work by hand, after which the lift finds nothing more.
+  Tap("MainView/Scroll View/Viewport/Content/GroupMine/GroupObs/GroupButton/btnGoldUnlock");
+  for (const std::string& button :
+       {kRow + "GroupPoint/btnWork", kTop + "GroupElevator/ElevatorItem/btnWork",
+        kTop + "GroupWarehouse/btnWork"}) {
+    Wait(3);
+    Tap(button);
+    Wait(12);
+  }
+  ASSERT_TRUE(IsDone(Guide::kTapStorehouse));
+  ASSERT_EQ(GameTools::GetNowActor<MiningArea>()->GetMinerByLayer(1)->CumulativeMine(), 0);
+  Game().Calls();
+  Tap(kTop + "GroupElevator/ElevatorItem/btnWork");
+  Wait(15);
+  EXPECT_FALSE(Guides().IsGuideNow(Guide::kTapStorehouseAgain));
+  EXPECT_THAT(Calls("partner"), testing::Not(testing::Contains(HasSubstr("Guide_17"))));
 }
 
 TEST_F(GuideTest, AControlOutOfViewIsScrolledToOnlyOnceAfterTheBasics) {

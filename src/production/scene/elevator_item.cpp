@@ -168,9 +168,11 @@ void ElevatorItem::Deliver() {
 }
 
 void ElevatorItem::AddGold() {
+  // An empty cabin leaves the porters nothing to be sent for.
+  const bool delivers = data_->NowLoadVlaue() > 0;
   data_->OnDischargeCargo();
   ShowLoad();
-  kStorehouseLessons.Start();
+  if (delivers) kStorehouseLessons.Start();
 }
 
 void ElevatorItem::ShowLoad() {

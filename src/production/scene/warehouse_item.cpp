@@ -119,6 +119,7 @@ void WarehouseItem::FinishLoading() {
 void WarehouseItem::Sell() {
   panel_->PlayAdmin();
   HideBar();
+  const bool sells = nowLoadVlaue_ > 0;
   AddGold();
   ShowLoad(false);
   workerState_ = WorkerState::Forward;
@@ -127,7 +128,8 @@ void WarehouseItem::Sell() {
   } else {
     SetIsWorker(false);
   }
-  Guides().StartPair(Guide::kLevelUp, Guide::kLevelUpAgain, /*is_start=*/true);
+  // A trip that found nothing to carry, as before the lift's first delivery, sold nothing.
+  if (sells) Guides().StartPair(Guide::kLevelUp, Guide::kLevelUpAgain, /*is_start=*/true);
 }
 
 void WarehouseItem::AddGold() {
