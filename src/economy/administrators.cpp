@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <limits>
+#include <optional>
 
 #include "data/data_module_manager.h"
 #include "data/upgrade_modules.h"
@@ -41,8 +42,10 @@ void Administrators::SetData(std::string_view text, int mine_id, int mainland_id
   adminId_ = *id;
   isWork_ = fields.Flag(kOnDuty);
   sellPrice_ = fields.Double(kSellPrice).value_or(0);
-  skillCD_ = fields.Int(kCooldown, 0, kMost).value_or(0);
+  const std::optional<int> cooldown = fields.Int(kCooldown, 0, kMost);
   skillTime_ = fields.Int(kSkillTime, 0, kMost).value_or(0);
+  // A cooldown that cannot be read is a whole one, unless the skill runs, which comes before it.
+  skillCD_ = cooldown.value_or(isWork_ && skillTime_ > 0 ? 0 : administratorsTemp_->SkillCD());
   // No tick would ever count such a skill down.
   if (skillTime_ > 0 && !IsUseSkill()) {
     fields.Report("a skill that cannot be running");

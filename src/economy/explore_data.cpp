@@ -140,7 +140,9 @@ void ExploreData::ReadData(std::string_view text) {
   for (const std::string_view record : SavedRecords(fields.Text(kRewards), '&')) {
     if (const std::optional<Reward> reward = ReadReward(record)) listRewardItem.push_back(*reward);
   }
-  SetTime(fields.Int(kSeconds, 0, kMost).value_or(0) - GameTools::GetOffLineTime());
+  // Seconds that cannot be read are those of the whole expedition, which then never ends early.
+  const int fallback = isStart_ ? dataTemp_->Data.Time : 0;
+  SetTime(fields.Int(kSeconds, 0, kMost).value_or(fallback) - GameTools::GetOffLineTime());
 }
 
 std::string ExploreData::GetSaveStr() const {

@@ -94,6 +94,9 @@ TEST_F(SavedRecord, AnUnreadableEntryIsReportedAndFallsBackAlone) {
       {"ScienceCoinAttribute", Bonuses("1,inf", "0.9"), Bonuses("1,0", "0.9")},
       {"ScienceCoinAttribute", Bonuses("1,0.2", "0,9"), Bonuses("1,0.2", "1")},
       {"SelectExploreListData", "99,0,0,|7,0,0|12,5,1,0_0&2_9_1_2&1_0_20_0&|", "12,5,1,1_0_20_0&|"},
+      // Seconds that cannot be read never end a started expedition early.
+      {"SelectExploreListData", "12,abc,1,0_0_300_0&|7,x,0,|12,-5,1,|",
+       "12,3600,1,0_0_300_0&|7,0,0,|12,3600,1,|"},
   };
   for (const Case& damage : cases) {
     SCOPED_TRACE(damage.stored);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "data/data_module_manager.h"
 #include "data/upgrade_modules.h"
@@ -108,8 +109,11 @@ SavedFields Actor::SetData(std::string_view saved) {
   SavedFields fields = SiteFields(saved, '|');
   if (fields.Count() < kFieldCount) return fields;
   SetLevel(ReadLevel(fields, kLevel, actorType_));
-  createAdminCount_ = fields.Int(kBoughtHires, 0, std::numeric_limits<int>::max()).value_or(0);
+  const std::optional<int> hires = fields.Int(kBoughtHires, 0, std::numeric_limits<int>::max());
   for (const std::string_view record : SavedRecords(fields.Text(kAdmins), ';')) LoadAdmin(record);
+  // Hires that cannot be counted are at least those who are still here, or the next would be
+  // priced as the first.
+  createAdminCount_ = hires.value_or(static_cast<int>(listAdmin_.size()));
   return fields;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "data/data_module_manager.h"
 #include "data/production_modules.h"
@@ -95,7 +96,9 @@ void Miner::SetData(std::string_view saved, const Actor& diggers) {
   if (!fields.Require(kFieldCount)) return;
   layer_ = fields.Int(kLayer).value_or(0);
   SetMineLockType(ReadState(fields));
-  SetUnLockTime(fields.Int(kCountdown).value_or(0));
+  // A countdown that cannot be read is the whole obstacle's, which then never clears early.
+  const int whole = mineLockType_ == deepworks::MineLockType::OnTime ? ObstacleSeconds() : 0;
+  SetUnLockTime(fields.Int(kCountdown, 0, std::numeric_limits<int>::max()).value_or(whole));
   SetCumulativeMine(ReadStock(fields, kStock));
   SetNowWorkAdmin(ReadWorkingAdmin(fields, kAdmin, diggers));
   if (unLockTime_ > 0) {

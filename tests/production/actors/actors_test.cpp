@@ -261,6 +261,21 @@ TEST_F(Actors, AnUnreadableEntryFallsBackAlone) {
     EXPECT_THAT(TakeProblems(), testing::Not(IsEmpty())) << damaged;
   }
 
+  // What cannot be read gives nothing away: neither an obstacle's wait nor cheaper managers.
+  const std::string open = "1,4,0,0,NULL,1;2,4,0,0,NULL,1;3,4,0,0,NULL,1;4,4,0,0,NULL,1;";
+  const std::string hired = "2200,1,1,50,0,0,;2201,1,0,50,0,0,|1|";
+  const std::pair<std::string, std::string> costly[] = {
+      {"|1|3|" + open + "5,1,x,0,NULL,1", "|1|3|" + open + "5,1,30,0,NULL,1"},
+      {"|1|3|" + open + "5,1,-5,0,NULL,1", "|1|3|" + open + "5,1,30,0,NULL,1"},
+      {"|1|3|" + open + "5,0,x,0,NULL,1", "|1|3|" + open + "5,0,0,0,NULL,1"},
+      {hired + "x|1,4,0,0,2200,1", hired + "2|1,4,0,0,2200,1;2,0,0,0,NULL,1"},
+  };
+  for (const auto& [damaged, sound] : costly) {
+    const int layers = damaged.starts_with('|') ? 5 : 2;
+    EXPECT_EQ(MiningArea(1, 1, layers, damaged).GetSaveStr(), sound);
+    EXPECT_THAT(TakeProblems(), SizeIs(1)) << damaged;
+  }
+
   const WarehouseWorker storehouse(1, 1, "|99999|2|NULL");
   EXPECT_EQ(storehouse.Level(), storehouse.DataTemp()->MaxLevel);
   EXPECT_EQ(ElevatorWorker(1, 1, "|8|2|3").GetSaveStr(), "|8|2|0|NULL|0");
