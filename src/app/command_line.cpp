@@ -14,6 +14,8 @@ namespace deepworks {
 namespace {
 
 constexpr int kLongestSide = 8192;
+// The parser's own words quote the arguments as they were given, however long.
+constexpr std::size_t kLongestParseError = 200;
 
 PixelSize ParseSize(std::string_view text) {
   const auto side = [](std::string_view digits) {
@@ -25,7 +27,7 @@ PixelSize ParseSize(std::string_view text) {
     return {*side(sides[0]), *side(sides[1])};
   }
   throw std::runtime_error(fmt::format(
-      "--size takes WxH, such as 540x960, each from 1 to {}, not \"{}\"", kLongestSide, text));
+      "--size takes WxH, such as 540x960, each from 1 to {}, not {}", kLongestSide, Quoted(text)));
 }
 
 }  // namespace
@@ -54,6 +56,10 @@ int CommandLine::Run(int argc, const char* const* argv,
     return EXIT_SUCCESS;
   } catch (const CLI::Success& help) {
     return parser_->exit(help);
+  } catch (const CLI::ParseError& failure) {
+    fmt::print(stderr, "{}: {}\n", parser_->get_name(),
+               Shortened(failure.what(), kLongestParseError));
+    return EXIT_FAILURE;
   } catch (const std::exception& failure) {
     fmt::print(stderr, "{}: {}\n", parser_->get_name(), failure.what());
     return EXIT_FAILURE;

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/core/strings.h"
+
 namespace deepworks {
 namespace {
 
@@ -29,9 +31,6 @@ constexpr TextSetting kTextSettings[] = {
     {"second_network_code_id", &SettingValues::second_network_code_id},
 };
 constexpr std::string_view kTokensKey = "attribution_tokens";
-
-// Escapes as well, so that a message stays one line.
-std::string Quoted(const std::string& text) { return Json(text).dump(); }
 
 Json Parse(const fs::path& file) {
   std::ifstream stream(file);

@@ -16,8 +16,6 @@ namespace {
 constexpr int kSignificantDigits = 15;
 // The largest double rounds up at 15 digits, to a text that no double holds.
 constexpr double kLargestSaved = 1.79769313486231e308;
-// How much of a record a report quotes.
-constexpr std::size_t kQuotedLength = 60;
 
 }  // namespace
 
@@ -72,8 +70,7 @@ std::optional<int> SavedFields::Int(std::size_t index, int min, int max) const {
 }
 
 void SavedFields::Report(std::string_view why) const {
-  Engine::Current().Prefs().ReportUnreadable(
-      key_, fmt::format("{} in \"{}\"", why, text_.substr(0, kQuotedLength)));
+  Engine::Current().Prefs().ReportUnreadable(key_, fmt::format("{} in {}", why, Quoted(text_)));
 }
 
 }  // namespace deepworks

@@ -27,6 +27,12 @@ TEST(CommandLineTest, WhateverStopsTheStartIsOneClearLine) {
   const test::TempFolder folder;
   const platform::SqlitePreferenceFile running_game(folder.Path());
   const std::string typo = folder.Write("settings.json", R"({"ca_fiel": ""})");
+  // Quoted at length, any of these would make a line of a hundred kilobytes or more.
+  const std::string long_key =
+      folder.Write("long.json", "{\"" + std::string(1 << 20, 'k') + "\": \"\"}");
+  const std::string long_token = folder.Write(
+      "token.json", R"({"attribution_tokens": {")" + std::string(1 << 20, 't') + R"(": 1}})");
+  const std::string long_word(100'000, 'w');
 
   const std::pair<std::vector<std::string>, const char*> cases[] = {
       {{"--fast"}, "--fast"},
@@ -38,6 +44,10 @@ TEST(CommandLineTest, WhateverStopsTheStartIsOneClearLine) {
       {{"--settings", typo}, "ca_fiel"},
       {{"--data-dir", typo + "/below"}, "Cannot write"},
       {{"--data-dir", folder.Path()}, "Another game"},
+      {{"--settings", long_key}, "there is no setting \"kkkk"},
+      {{"--settings", long_token}, "\"tttt"},
+      {{"--size", long_word}, "not \"wwww"},
+      {{"--" + long_word}, "--wwww"},
   };
   for (const auto& [arguments, words] : cases) {
     SCOPED_TRACE(arguments.back());
@@ -45,6 +55,7 @@ TEST(CommandLineTest, WhateverStopsTheStartIsOneClearLine) {
     EXPECT_EQ(result.status, 1);
     EXPECT_THAT(result.errors, AllOf(testing::StartsWith("deepworks: "), HasSubstr(words)));
     EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1);
+    EXPECT_LT(result.errors.size(), 400);
   }
 }
 

@@ -109,6 +109,12 @@ TEST_F(Prefs, AFieldOfASavedTextFallsBackAlone) {
   EXPECT_FALSE(fields.Require(6));
   EXPECT_THAT(TakeProblems(), SizeIs(5));
   EXPECT_THAT(SavedRecords(";a;;b;", ';'), ElementsAre("a", "b"));
+
+  // A report quotes a short, marked prefix of the record, on one line.
+  SavedFields("key", "7," + std::string(1 << 20, '\n'), ',').Int(1);
+  EXPECT_THAT(TakeProblems(),
+              ElementsAre(testing::AllOf(HasSubstr(R"("7,\x0a\x0a)"), testing::EndsWith("\"\u2026"),
+                                         SizeIs(testing::Lt(400)))));
 }
 
 TEST(Counters, StopAtTheEndsOfTheirRange) {

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/storage/user_folders.h"
 #include "support/captured_log.h"
@@ -44,10 +46,13 @@ TEST(DesktopHostTest, HandsOnlyWebAddressesToTheOpenerAndUnchanged) {
   const test::CapturedLog log;
 
   DesktopHost host;
-  for (const char* url : {"", "file:///etc/passwd", "--help", "javascript:1", "http://a b"}) {
+  const std::string long_url = "ftp://" + std::string(1 << 20, 'u');
+  for (const std::string& url : std::vector<std::string>{"", "file:///etc/passwd", "--help",
+                                                         "javascript:1", "http://a b", long_url}) {
     host.OpenUrl(url);
   }
-  EXPECT_EQ(log.lines.size(), 5u);
+  EXPECT_EQ(log.lines.size(), 6u);
+  EXPECT_THAT(log.lines, testing::Each(testing::SizeIs(testing::Lt(200))));
 
   host.OpenUrl("https://example.org/?a=$(id)&b=';'");
   while (folder.Read("xdg-open.log").empty()) std::this_thread::yield();

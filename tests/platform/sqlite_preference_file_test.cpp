@@ -163,10 +163,13 @@ TEST_F(SqlitePreferenceFileTest, KeepsTheEarliestDamagedFilesAndTheLatest) {
 TEST_F(SqlitePreferenceFileTest, LeavesOutAnEntryOfNoKnownKindAlone) {
   Start().Commit({{"gold", 1}});
   sqlite::Database(folder_.Path() / "preferences.db")
-      .Execute("INSERT INTO preferences VALUES ('big', 1e300), ('long', 1 << 40), ('raw', x'00')");
+      .Execute(
+          "INSERT INTO preferences VALUES ('big', 1e300), ('long', 1 << 40), ('raw', x'00'), "
+          "(printf('%.*c', 1000000, 'k'), x'00')");
 
   EXPECT_EQ(Start().Load(), (Values{{"gold", 1}}));
-  EXPECT_EQ(engine::TakeProblems().size(), 3u);
+  EXPECT_EQ(engine::TakeProblems().size(), 4u);
+  EXPECT_THAT(log_.lines, testing::Each(testing::SizeIs(testing::Lt(200))));
   EXPECT_TRUE(fs::exists(folder_.Path() / "preferences.kept-1.db"));
 }
 

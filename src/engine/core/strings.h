@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -26,6 +27,14 @@ std::vector<std::string_view> Words(std::string_view text);
 std::string_view Trim(std::string_view text);
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+
+// Text from outside, such as a file, for a message, which so stays one short line whatever the
+// text. Shortened cuts it after at most `most` bytes, at the start of a character, and marks the
+// cut with "…". Quoted also puts it in double quotes, with quotes, backslashes and control
+// characters escaped, and the mark after the closing quote.
+inline constexpr std::size_t kQuotedLength = 60;
+std::string Shortened(std::string_view text, std::size_t most);
+std::string Quoted(std::string_view text, std::size_t most = kQuotedLength);
 
 // The whole text as a finite number of the type, or nothing.
 template <typename Number>

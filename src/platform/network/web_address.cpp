@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 
 namespace platform {
 namespace {
@@ -25,7 +26,8 @@ bool IsWebAddress(std::string_view address) {
 
 bool MayOpenInBrowser(std::string_view address) {
   if (IsWebAddress(address)) return true;
-  engine::LogWarning("Not opened, as it is not an http or https address: \"{}\"", address);
+  engine::LogWarning("Not opened, as it is not an http or https address: {}",
+                     engine::Quoted(address));
   return false;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 
 namespace platform {
 namespace {
@@ -97,7 +98,8 @@ engine::StringMap<engine::PreferenceValue> SqlitePreferenceFile::Load() {
     if (auto value = rows.Value(1)) {
       values.emplace(rows.Text(0), std::move(*value));
     } else {
-      engine::LogError("The preference \"{}\" cannot be read and is left out", rows.Text(0));
+      engine::LogError("The preference {} cannot be read and is left out",
+                       engine::Quoted(rows.Text(0)));
       KeepStartCopy();
     }
   }
