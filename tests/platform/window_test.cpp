@@ -139,7 +139,7 @@ TEST_P(WindowSignalTest, QuitsAsTheCloseButtonDoes) {
   RunInWindow(engine_, window_, clock_);
   EXPECT_THAT(witness_.seen, ElementsAre("quit"));
 }
-INSTANTIATE_TEST_SUITE_P(, WindowSignalTest, testing::Values(SIGINT, SIGTERM));
+INSTANTIATE_TEST_SUITE_P(, WindowSignalTest, testing::Values(SIGINT, SIGTERM, SIGHUP));
 
 }  // namespace
 }  // namespace platform

@@ -37,6 +37,7 @@ class CloseSignals {
   ~CloseSignals() {
     std::signal(SIGINT, on_interrupt_);
     std::signal(SIGTERM, on_terminate_);
+    std::signal(SIGHUP, on_hang_up_);
   }
 
   static inline std::atomic<bool> raised;
@@ -46,6 +47,8 @@ class CloseSignals {
 
   void (*on_interrupt_)(int) = std::signal(SIGINT, Note);
   void (*on_terminate_)(int) = std::signal(SIGTERM, Note);
+  // Closing the terminal that started the game.
+  void (*on_hang_up_)(int) = std::signal(SIGHUP, Note);
 };
 
 struct Video {

@@ -12,7 +12,8 @@ namespace platform {
 class Window {
  public:
   // Without a size it is as tall as suits the display. Throws when no window can be opened. While
-  // it exists, SIGINT and SIGTERM do not end the process but ask for the window to be closed.
+  // it exists, SIGINT, SIGTERM and SIGHUP do not end the process but ask for the window to be
+  // closed.
   explicit Window(const std::string& title, std::optional<engine::PixelSize> size = {});
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
