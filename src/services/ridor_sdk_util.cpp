@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/strings.h"
 #include "engine/preferences.h"
 #include "services/bridge_call.h"
 
@@ -50,8 +51,8 @@ void RidorSdkUtil::OnAdCallback(std::string_view positionAdResult) {
   // The partner may repeat itself, and its messages come from outside: only the first answer to a
   // show counts.
   if (found == callbackMap_.end()) {
-    LogError("The partner's answer \"{}\" is for no video that awaits one, and pays nothing",
-             positionAdResult);
+    LogError("The partner's answer {} is for no video that awaits one, and pays nothing",
+             engine::Quoted(positionAdResult));
     return;
   }
   // Taken out first, since the callback may ask for the next video of the same position.

@@ -3,6 +3,7 @@
 
 #include "data/data_module_manager.h"
 #include "economy/game_configs.h"
+#include "engine/core/strings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "framework/language/language_manager.h"
@@ -24,6 +25,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Pair;
+using testing::SizeIs;
 using testing::StartsWith;
 using VOQPoints::ADTrigger;
 
@@ -115,10 +117,8 @@ TEST_F(ReadyVideo, OnlyAResultOfZeroOrNoneForAShownPositionPaysOut) {
 
 TEST_F(ReadyVideo, AnAnswerPaysOnceAndARepeatedOrUnaskedOneIsLoggedAndPaysNothing) {
   const auto dropped = [](std::string_view answer) {
-    return fmt::format(
-        "The partner's answer \"{}\" is for no video that awaits one, and pays "
-        "nothing",
-        answer);
+    return fmt::format("The partner's answer {} is for no video that awaits one, and pays nothing",
+                       engine::Quoted(answer));
   };
   RidorSdkUtil::GetInstance();
   for (int number = 0; number < 17; ++number) {
@@ -148,6 +148,9 @@ TEST_F(ReadyVideo, AnAnswerPaysOnceAndARepeatedOrUnaskedOneIsLoggedAndPaysNothin
     EXPECT_THAT(Rewards(), IsEmpty()) << answer;
     EXPECT_THAT(TakeProblems(), ElementsAre(dropped(answer)));
   }
+  // The log quotes a short prefix of an answer of any length.
+  Answer(std::string(1 << 20, 'x'));
+  EXPECT_THAT(TakeProblems(), ElementsAre(SizeIs(testing::Lt(200))));
 }
 
 TEST_F(ReadyVideo, EachAnswerPaysForTheRequestOfItsShowAndTheLatestShowOfAPosition) {
