@@ -31,6 +31,8 @@ constexpr TextSetting kTextSettings[] = {
     {"second_network_code_id", &SettingValues::second_network_code_id},
 };
 constexpr std::string_view kTokensKey = "attribution_tokens";
+// A path is quoted at a length that holds any usual one whole.
+constexpr std::size_t kQuotedPathLength = 200;
 
 Json Parse(const fs::path& file) {
   std::ifstream stream(file);
@@ -84,7 +86,8 @@ SettingValues ReadSettingsFile(const fs::path& file) {
   try {
     return Read(file);
   } catch (const std::runtime_error& fault) {
-    throw std::runtime_error(fmt::format("Settings file {}: {}", file.string(), fault.what()));
+    throw std::runtime_error(fmt::format("Settings file {}: {}",
+                                         Quoted(file.string(), kQuotedPathLength), fault.what()));
   }
 }
 

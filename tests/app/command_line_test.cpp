@@ -40,7 +40,8 @@ TEST(CommandLineTest, WhateverStopsTheStartIsOneClearLine) {
       {{"--size", "540"}, "WxH"},
       {{"--size", "0x960"}, "WxH"},
       {{"--size", "540x99999"}, "WxH"},
-      {{"--settings", "absent.json"}, "absent.json: it cannot be read"},
+      {{"--settings", "absent.json"}, "absent.json\": it cannot be read"},
+      {{"--settings", "absent\nfile.json"}, "absent\\x0afile.json"},
       {{"--settings", typo}, "ca_fiel"},
       {{"--data-dir", typo + "/below"}, "Cannot write"},
       {{"--data-dir", folder.Path()}, "Another game"},
@@ -48,6 +49,7 @@ TEST(CommandLineTest, WhateverStopsTheStartIsOneClearLine) {
       {{"--settings", long_token}, "\"tttt"},
       {{"--size", long_word}, "not \"wwww"},
       {{"--" + long_word}, "--wwww"},
+      {{"--settings", long_word}, "Settings file \"wwww"},
   };
   for (const auto& [arguments, words] : cases) {
     SCOPED_TRACE(arguments.back());
