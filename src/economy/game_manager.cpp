@@ -90,7 +90,7 @@ void ClearGuideFlags(int mine_id) {
 }  // namespace
 
 GameManager::GameManager() {
-  if (!prefs::HasKey(prefs::NowLanguage)) LanguageManager::SetNormalLanguage();
+  if (!LanguageManager::HasNowLanguage()) LanguageManager::SetNormalLanguage();
   // The first call fixes the day of this process.
   prefs::ToDay();
 }

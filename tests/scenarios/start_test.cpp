@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <filesystem>
+
 #include "economy/game_manager.h"
 #include "engine/ui/image.h"
 #include "framework/language/language_manager.h"
@@ -9,6 +13,7 @@
 namespace deepworks::test {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -51,6 +56,27 @@ TEST_F(StartTest, OnlyTheFirstStartFollowsTheDevicesLanguage) {
     Game().Devices().host.language = device;
     FinishLoading();
     EXPECT_EQ(LanguageManager::NowLanguage(), LanguageType::Traditionalchinese) << device;
+  }
+}
+
+TEST_F(StartTest, AStoredLanguageOutsideTheFourteenIsReportedAndChosenAsAtTheFirstStart) {
+  const std::pair<PreferenceValue, const char*> cases[] = {{-1, "none of the languages"},
+                                                           {14, "none of the languages"},
+                                                           {99, "none of the languages"},
+                                                           {std::string("de"), "another kind"}};
+  int kept = 0;
+  for (const auto& [stored, why] : cases) {
+    SCOPED_TRACE(++kept);
+    Launch();
+    Game().Devices().host.language = "de-AT";
+    Game().Set(PlayerPrefsTools::NowLanguage, stored);
+    FinishLoading();
+    EXPECT_THAT(Problems(), ElementsAre(AllOf(HasSubstr("NowLanguage"), HasSubstr(why))));
+    EXPECT_EQ(LanguageManager::NowLanguage(), LanguageType::German);
+    EXPECT_EQ(Text("MainView/Scroll View/Viewport/Content/GroupMine/GroupObs/GroupButton/lblTitle"),
+              "Neue Ebene öffnen");
+    EXPECT_TRUE(std::filesystem::exists(options.devices.data_folder /
+                                        fmt::format("preferences.kept-{}.db", kept)));
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/strings.h"
 #include "engine/device/host.h"
 #include "engine/engine.h"
+#include "engine/preferences.h"
 #include "framework/player_prefs_tools.h"
 
 namespace deepworks {
@@ -74,6 +75,18 @@ LanguageType LanguageManager::NowLanguage() {
 
 void LanguageManager::SetNowLanguage(LanguageType language) {
   PlayerPrefsTools::SetData(PlayerPrefsTools::NowLanguage, static_cast<int>(language));
+}
+
+bool LanguageManager::HasNowLanguage() {
+  namespace prefs = PlayerPrefsTools;
+  if (!prefs::HasKey(prefs::NowLanguage)) return false;
+  const int stored = prefs::GetInt(prefs::NowLanguage, -1);
+  if (stored >= 0 && static_cast<size_t>(stored) < kColumns.size()) return true;
+  // A value of another kind has been reported and dropped already.
+  if (prefs::HasKey(prefs::NowLanguage)) {
+    Engine::Current().Prefs().ReportUnreadable(prefs::NowLanguage, "it is none of the languages");
+  }
+  return false;
 }
 
 void LanguageManager::SetNormalLanguage() {

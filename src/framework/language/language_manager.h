@@ -25,6 +25,9 @@ class LanguageManager {
   // It lives in the preferences alone. What is on screen changes only with a reload.
   static LanguageType NowLanguage();
   static void SetNowLanguage(LanguageType language);
+  // Whether one of the languages is stored. Any other stored value is reported as unreadable, and
+  // counts as none.
+  static bool HasNowLanguage();
   // Stores the language of a first start, which follows the device's.
   static void SetNormalLanguage();
 
