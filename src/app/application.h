@@ -10,6 +10,9 @@
 
 namespace deepworks {
 
+// The title of its window and of its message boxes.
+inline constexpr char kGameName[] = "Deepworks";
+
 struct ApplicationOptions {
   SettingValues settings;
   // A scene template to start with in place of the game, such as "Scene/Gallery".

@@ -9,6 +9,7 @@
 #include "app/locations.h"
 #include "app/settings_file.h"
 #include "engine/core/log.h"
+#include "engine/device/host.h"
 
 namespace deepworks {
 namespace {
@@ -48,6 +49,11 @@ CommandLine::CommandLine(std::string program, std::string description)
 
 CommandLine::~CommandLine() = default;
 
+void CommandLine::ShowFailuresIn(engine::Host& host, std::string title) {
+  failure_host_ = &host;
+  failure_title_ = std::move(title);
+}
+
 int CommandLine::Run(int argc, const char* const* argv,
                      const std::function<void(const Launch&)>& program) {
   try {
@@ -62,6 +68,7 @@ int CommandLine::Run(int argc, const char* const* argv,
     return EXIT_FAILURE;
   } catch (const std::exception& failure) {
     fmt::print(stderr, "{}: {}\n", parser_->get_name(), failure.what());
+    if (failure_host_) failure_host_->ShowMessageBox(failure_title_, failure.what());
     return EXIT_FAILURE;
   }
 }

@@ -13,6 +13,10 @@ namespace CLI {
 class App;
 }
 
+namespace engine {
+class Host;
+}
+
 namespace deepworks {
 
 // What --data-dir, --settings and --size come to.
@@ -32,6 +36,10 @@ class CommandLine {
   // For adding options.
   CLI::App& Parser() { return *parser_; }
 
+  // Whatever goes wrong is then also shown in a message box with this title, since a player who
+  // starts the game from a menu never sees standard error. The host must outlive Run.
+  void ShowFailuresIn(engine::Host& host, std::string title);
+
   // Reads the arguments and the settings file, runs the program and gives its exit status.
   // Whatever goes wrong on the way becomes one line on standard error.
   int Run(int argc, const char* const* argv, const std::function<void(const Launch&)>& program);
@@ -40,6 +48,8 @@ class CommandLine {
   Launch ReadLaunch() const;
 
   std::unique_ptr<CLI::App> parser_;
+  engine::Host* failure_host_ = nullptr;
+  std::string failure_title_;
   std::optional<std::string> data_folder_;
   std::optional<std::string> settings_file_;
   std::optional<std::string> size_;

@@ -1,5 +1,6 @@
 #include "app/loading_view.h"
 
+#include "app/application.h"
 #include "data/data_module_manager.h"
 #include "data/language_module.h"
 #include "economy/game_configs.h"
@@ -74,7 +75,12 @@ void LoadingView::StartGame() {
   GameManager::SetNormalFont(Child<Label>("normalFont")->GetFont());
   const bool started = GameManager::Instance().GameStart();
   picLogo_->SetSprite(ResourceManager::LoadTexture(LogoName()));
-  if (started) LoadScene();
+  if (started) {
+    LoadScene();
+  } else {
+    // The loading screen stays, and a player who started the game from a menu reads no log.
+    Engine::Current().Device().host.ShowMessageBox(kGameName, GameManager::kTablesDamaged);
+  }
 }
 
 void LoadingView::OnBtnGdprClick() {

@@ -19,7 +19,7 @@ namespace deepworks {
 void PlayInWindow(const ApplicationOptions& options, std::optional<PixelSize> size) {
   // This comes first, so that a second game is refused before it shows a window.
   platform::SqlitePreferenceFile preference_file(options.settings.data_folder);
-  platform::Window window("Deepworks", size);
+  platform::Window window(kGameName, size);
   const std::unique_ptr<Audio> audio = platform::OpenAudio();
   platform::CurlHttp http({.ca_file = options.settings.ca_file});
   platform::StandInBridge bridge;

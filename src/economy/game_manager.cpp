@@ -105,7 +105,7 @@ bool GameManager::GameStart() {
   CreateGameTimer();
   RegisterEvent();
   if (!AreTablesPlayable()) {
-    LogError("The game's tables are damaged. Please install it again; the saved game is safe.");
+    LogError("{}", kTablesDamaged);
     CancelEvent();
     return false;
   }

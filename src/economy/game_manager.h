@@ -35,8 +35,11 @@ class GameManager : public Singletons<GameManager>, public Tracked {
   GameManager();
 
   // Rebuilds the whole state from the preferences. The loading screen follows, unless the tables
-  // are too damaged to play: then this gives false, and the saved game is left alone.
+  // are too damaged to play: then this gives false, logs kTablesDamaged, and leaves the saved game
+  // alone.
   bool GameStart();
+  static constexpr char kTablesDamaged[] =
+      "The game's tables are damaged. Please install it again; the saved game is safe.";
 
   // For the main screen, which pays the income in the same frame: as it opens, and when asked at a
   // resume. An absence is handed out once. The first call after a start begins the checkpoints.

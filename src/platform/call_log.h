@@ -14,6 +14,8 @@ inline constexpr std::string_view kAnalytics = "analytics";
 inline constexpr std::string_view kStore = "store";
 inline constexpr std::string_view kBrowser = "browser";
 inline constexpr std::string_view kAudio = "audio";
+// A message box.
+inline constexpr std::string_view kDesktop = "desktop";
 }  // namespace recipient
 
 struct Call {

@@ -1,10 +1,15 @@
+#include "app/command_line.h"
+
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
+#include <stdexcept>
 
 #include "app/locations.h"
 #include "app/settings_file.h"
 #include "platform/storage/sqlite_preference_file.h"
+#include "support/fake_devices.h"
 #include "support/program.h"
 #include "support/scoped_variable.h"
 #include "support/temp_folder.h"
@@ -58,6 +63,37 @@ TEST(CommandLineTest, WhateverStopsTheStartIsOneClearLine) {
     EXPECT_THAT(result.errors, AllOf(testing::StartsWith("deepworks: "), HasSubstr(words)));
     EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1);
     EXPECT_LT(result.errors.size(), 400);
+  }
+}
+
+TEST(CommandLineTest, AFailedStartIsAlsoShownInAMessageBoxAndOnlyThen) {
+  const test::TempFolder folder;
+  const std::string not_json = folder.Write("settings.json", "{");
+  const auto in_use = [](const Launch&) {
+    throw std::runtime_error("Another game is already using the data folder");
+  };
+  const std::function<void(const Launch&)> plays = [](const Launch&) {};
+  const struct {
+    std::vector<const char*> arguments;
+    std::function<void(const Launch&)> program;
+    int status;
+    std::vector<std::string> boxes;
+  } cases[] = {
+      {{"--settings", not_json.c_str()},
+       plays,
+       1,
+       {"Deepworks: Settings file " + not_json + ": it is not JSON at byte 2"}},
+      {{}, in_use, 1, {"Deepworks: Another game is already using the data folder"}},
+      {{"--size", "540x960"}, plays, 0, {}},
+  };
+  for (const auto& [arguments, program, status, boxes] : cases) {
+    test::FakeHost host;
+    CommandLine command_line("deepworks", "A game");
+    command_line.ShowFailuresIn(host, "Deepworks");
+    std::vector<const char*> argv = {"deepworks", "--data-dir", folder.Path().c_str()};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    EXPECT_EQ(command_line.Run(static_cast<int>(argv.size()), argv.data(), program), status);
+    EXPECT_EQ(host.message_boxes, boxes);
   }
 }
 

@@ -34,7 +34,7 @@ class ProtocolTest : public testing::Test {
 
 TEST_F(ProtocolTest, PreferencesKeepTheirKindFromOneRunToTheNext) {
   EXPECT_THAT(Drive("set a -7\nset b 3.0\nset c 0.1\nset d \"7 \\u00e9\"\r\nquit\nset e 1\n"),
-              ElementsAre(kOk, kOk, kOk, kOk, kOk));
+              ElementsAre(kOk, kOk, kOk, kOk, R"({"ok":true,"problems":[],"calls":[]})"));
   EXPECT_THAT(Drive("get a\nget b\nget c\nget d\nget e"),
               ElementsAre(R"({"ok":true,"value":-7})", R"({"ok":true,"value":3.0})",
                           R"({"ok":true,"value":0.1})", R"({"ok":true,"value":"7 é"})",

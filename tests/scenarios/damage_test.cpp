@@ -15,6 +15,7 @@ namespace {
 
 namespace prefs = PlayerPrefsTools;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class DamageTest : public Scenario {
@@ -52,6 +53,9 @@ TEST_F(DamageTest, TablesThatHaveLostRowsStopAtTheLoadingAndLeaveTheSavedGameAlo
     Away(60);
     EXPECT_FALSE(GameManager::Instance().IsPlaying());
     EXPECT_THAT(Problems(), Contains(HasSubstr("tables are damaged")));
+    EXPECT_THAT(Calls("desktop"),
+                ElementsAre("ShowMessageBox(Deepworks,The game's tables are damaged. Please "
+                            "install it again; the saved game is safe.)"));
     Quit();
   }
   options.game.asset_overlays.clear();

@@ -52,6 +52,9 @@ void Scenario::FinishLoading() {
 void Scenario::Quit() {
   if (!game_) return;
   options.devices.clock = std::chrono::seconds(GameTools::GetTime());
+  Game().Quit();
+  // Only a fault shows one, and a test that expects it takes it before this.
+  EXPECT_THAT(Calls(platform::recipient::kDesktop), testing::IsEmpty());
   game_.reset();
 }
 

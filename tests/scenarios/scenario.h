@@ -40,7 +40,8 @@ class Scenario : public testing::Test {
   // Runs frames until the game is being played, as after a change of site.
   void FinishLoading();
 
-  // Each ends the process. A kill leaves the folder as it is at that instant.
+  // Each ends the process, and fails on a message box that the test has not taken. A kill leaves
+  // the folder as it is at that instant.
   void Quit();
   void Kill();
   // Quits if the game is running, lets the seconds pass and starts again.
@@ -73,8 +74,8 @@ class Scenario : public testing::Test {
   // The visible labels below the node whose text does not fit.
   std::vector<std::string> Overflowing(std::string_view path = {});
 
-  // What has gone to "partner", "analytics", "store", "browser" or "audio" since any call of this,
-  // each as "name(first,second)".
+  // What has gone to "partner", "analytics", "store", "browser", "audio" or "desktop" since any
+  // call of this, each as "name(first,second)".
   std::vector<std::string> Calls(std::string_view to);
   static std::vector<std::string> Problems();
 

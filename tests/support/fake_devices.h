@@ -93,12 +93,17 @@ struct FakeHost final : Host {
   bool SupportsPressure() const override { return pressure; }
   void SetKeepAwake(bool keep_awake) override { awake = keep_awake; }
   void OpenUrl(const std::string& url) override { opened.push_back(url); }
+  void ShowMessageBox(const std::string& title, const std::string& text) override {
+    message_boxes.push_back(title + ": " + text);
+  }
 
   std::string language = "en";
   Reachability network = Reachability::kLocalNetwork;
   bool pressure = false;
   bool awake = false;
   std::vector<std::string> opened;
+  // Each as "title: text".
+  std::vector<std::string> message_boxes;
 };
 
 struct MemoryPreferenceFile final : PreferenceFile {

@@ -18,8 +18,12 @@ ProgramResult RunProgram(std::string_view program, std::vector<std::string> argu
   home.Write("input", input);
   home.Write("output", "");
   home.Write("errors", "");
-  const ScopedVariable variables[] = {
-      {"HOME", home.Path().c_str()}, {"XDG_CONFIG_HOME", nullptr}, {"XDG_DATA_HOME", nullptr}};
+  // Without a display, a message box cannot wait for a click that never comes.
+  const ScopedVariable variables[] = {{"HOME", home.Path().c_str()},
+                                      {"XDG_CONFIG_HOME", nullptr},
+                                      {"XDG_DATA_HOME", nullptr},
+                                      {"DISPLAY", nullptr},
+                                      {"WAYLAND_DISPLAY", nullptr}};
 
   std::string path = std::filesystem::read_symlink("/proc/self/exe").replace_filename(program);
   std::vector<char*> argv{path.data()};

@@ -15,7 +15,7 @@ struct ProgramResult {
 };
 
 // The program is named as in the build's bin folder. It runs in a home and a working folder that
-// are empty.
+// are empty, and without a display.
 ProgramResult RunProgram(std::string_view program, std::vector<std::string> arguments,
                          std::string_view input = {});
 

@@ -141,6 +141,13 @@ void RunSet(Driver& driver, Arguments& in, Json&) {
   driver.Set(key, ParsePreference(in.Rest()));
 }
 
+// Nothing can be asked after it, so it tells what the quit brought about.
+void RunQuit(Driver& driver, Arguments&, Json& reply) {
+  driver.Quit();
+  reply["problems"] = driver.Problems();
+  reply["calls"] = ToJson(driver.Calls());
+}
+
 constexpr Command kCommands[] = {
     {"wait", "SECONDS", [](Driver& d, Arguments& in, Json&) { d.Wait(in.Number<double>()); }},
     {"play", "SECONDS", [](Driver& d, Arguments& in, Json&) { d.Play(in.Number<double>()); }},
@@ -161,7 +168,7 @@ constexpr Command kCommands[] = {
     {"shot", "FILE", [](Driver& d, Arguments& in, Json&) { d.Shot(in.Rest()); }},
     {"problems", "", [](Driver& d, Arguments&, Json& reply) { reply["problems"] = d.Problems(); }},
     {"calls", "", [](Driver& d, Arguments&, Json& reply) { reply["calls"] = ToJson(d.Calls()); }},
-    {"quit", "", [](Driver& d, Arguments&, Json&) { d.Quit(); }},
+    {"quit", "", RunQuit},
 };
 
 Json Refusal(std::string_view why) { return {{"ok", false}, {"error", why}}; }

@@ -67,4 +67,10 @@ void DesktopHost::OpenUrl(const std::string& url) {
   }
 }
 
+void DesktopHost::ShowMessageBox(const std::string& title, const std::string& text) {
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0) {
+    engine::LogDebug("No message box could be shown: {}", SDL_GetError());
+  }
+}
+
 }  // namespace platform

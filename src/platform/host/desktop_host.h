@@ -15,6 +15,8 @@ class DesktopHost final : public engine::Host {
 
   void SetKeepAwake(bool keep_awake) override;
   void OpenUrl(const std::string& url) override;
+  // Also before SDL has started. Without a display there is none, and the caller's log has to do.
+  void ShowMessageBox(const std::string& title, const std::string& text) override;
 };
 
 }  // namespace platform

@@ -1,5 +1,5 @@
-// A device whose facts are whatever they are set to, and which only records the pages it is to
-// show.
+// A device whose facts are whatever they are set to, and which only records the pages and the
+// message boxes it is to show.
 #pragma once
 
 #include "engine/device/host.h"
@@ -19,6 +19,9 @@ class HeadlessHost final : public engine::Host {
   void SetKeepAwake(bool keep_awake) override { kept_awake = keep_awake; }
   void OpenUrl(const std::string& url) override {
     if (MayOpenInBrowser(url) && calls_) calls_->Record({recipient::kBrowser, "OpenUrl", {url}});
+  }
+  void ShowMessageBox(const std::string& title, const std::string& text) override {
+    if (calls_) calls_->Record({recipient::kDesktop, "ShowMessageBox", {title, text}});
   }
 
   std::string language = "en";
