@@ -13,6 +13,7 @@
 #include "economy/player_info.h"
 #include "economy/quit_times.h"
 #include "engine/core/guard.h"
+#include "engine/device/host.h"
 #include "engine/preferences.h"
 #include "framework/game.h"
 #include "framework/game_timer.h"
@@ -23,7 +24,9 @@
 #include "framework/resource_manager.h"
 #include "framework/scenes.h"
 #include "framework/views/load_mask.h"
+#include "framework/views/tips_view.h"
 #include "framework/views/view_manager.h"
+#include "generated/text_ids.h"
 #include "services/analytics/idle_loggers.h"
 #include "services/analytics/milestones.h"
 #include "services/remote_settings/fetchers.h"
@@ -166,12 +169,27 @@ void GameManager::SaveInPassing() {
 }
 
 bool GameManager::Commit() {
-  commit_failed_ = !Engine::Current().Prefs().Commit();
-  return !commit_failed_;
+  const bool stored = Engine::Current().Prefs().Commit();
+  if (!stored) {
+    // Each failed checkpoint shows it anew, so it stays until one succeeds.
+    TipsView::ShowTips(text::kSavingFailed);
+    if (std::string title = LanguageManager::ToString(text::kUnsavedTitle); !title.empty()) {
+      unsaved_ = {std::move(title), LanguageManager::ToString(text::kUnsavedText)};
+    }
+  } else if (commit_failed_) {
+    TipsView::CloseTips(text::kSavingFailed);
+  }
+  commit_failed_ = !stored;
+  return stored;
 }
 
 void GameManager::RetryCommit() {
   if (commit_failed_) Commit();
+}
+
+void GameManager::TellIfUnsaved() const {
+  if (!commit_failed_) return;
+  Engine::Current().Device().host.ShowMessageBox(unsaved_.first, unsaved_.second);
 }
 
 void GameManager::ChangeMine(int mine_id, bool isResetGame) {
@@ -206,8 +224,13 @@ void GameManager::Reload() {
   Commit();
   ClearGame();
   subscriptions_.push_back(
-      Subscribe(EventNameList::OnApplicationQuit, this, &GameManager::RetryCommit));
+      Subscribe(EventNameList::OnApplicationQuit, this, &GameManager::OnQuitDuringReload));
   LoadMask::LoadScene(scene::kStart);
+}
+
+void GameManager::OnQuitDuringReload() {
+  RetryCommit();
+  TellIfUnsaved();
 }
 
 void GameManager::ClearGame() {

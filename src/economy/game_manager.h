@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "economy/dic_pool.h"
@@ -88,9 +90,14 @@ class GameManager : public Singletons<GameManager>, public Tracked {
   void SaveMoment(int mine_id);
   // The checkpoint of a tick, a pause or a change of focus, which waits for what is owed.
   void SaveInPassing();
+  // While commits fail, the tip says so at each of them, and the texts of the quit's message box
+  // are taken.
   bool Commit();
   void RetryCommit();
+  // A quit whose last commit failed says so in a message box.
+  void TellIfUnsaved() const;
   void Reload();
+  void OnQuitDuringReload();
 
   void OnGameTimer();
   void CheckVideoLevelUpView();
@@ -109,6 +116,9 @@ class GameManager : public Singletons<GameManager>, public Tracked {
   // The ticks since nothing was owed.
   int held_ticks_ = 0;
   bool commit_failed_ = false;
+  // The title and the text of that message box. They are taken while the texts are there, which
+  // they are not during a reload.
+  std::pair<std::string, std::string> unsaved_;
   int checkVideoLevelUpTime_ = 0;
 };
 

@@ -82,6 +82,7 @@ void GameManager::Resume(int seconds_away) {
 
 void GameManager::OnApplicationQuit() {
   Checkpoint();
+  TellIfUnsaved();
   CancelEvent();
 }
 

@@ -1,4 +1,4 @@
-// The whole game, screens included, on damaged tables and damaged saved games.
+// The whole game, screens included, on damaged tables, damaged saved games and a full disk.
 
 #include <filesystem>
 #include <fstream>
@@ -7,16 +7,23 @@
 #include "economy/game_manager.h"
 #include "engine/preferences.h"
 #include "framework/player_prefs_tools.h"
+#include "framework/views/tips_view.h"
+#include "generated/text_ids.h"
 #include "scenarios/scenario.h"
+#include "support/full_disk.h"
 #include "support/stage.h"
 
 namespace deepworks::test {
 namespace {
 
 namespace prefs = PlayerPrefsTools;
+using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+constexpr char kTip[] = "TipsView/picBg/lblText";
 
 class DamageTest : public Scenario {
  protected:
@@ -113,6 +120,61 @@ TEST_F(DamageTest, ADamagedOrMissingFileGivesWayToTheCopyOfTheLastHealthyStart) 
     EXPECT_TRUE(fs::exists(options.devices.data_folder / "preferences.damaged-1.db"));
     EXPECT_FALSE(fs::exists(options.devices.data_folder / "preferences.damaged-2.db"));
     EXPECT_EQ(Problems().size(), damaged ? 1u : 0u);
+  }
+}
+
+TEST_F(DamageTest, WhileSavingFailsTheTipSaysSoUntilASaveSucceeds) {
+  Start();
+  {
+    const FullDisk full;
+    Player().AddDiamond(5);
+    // Longer than a tip stays.
+    for (int second = 0; second < 4; ++second) {
+      Wait(1);
+      ASSERT_TRUE(Visible(kTip));
+      EXPECT_EQ(Text(kTip), "Your progress can't be saved. Is the disk full?");
+    }
+    EXPECT_THAT(Problems(), Each(HasSubstr("Saving failed")));
+  }
+  Wait(1);
+  EXPECT_FALSE(Visible("TipsView"));
+  // Another tip that comes before saving works again stays.
+  {
+    const FullDisk full;
+    Player().AddDiamond(5);
+    Wait(1);
+    TipsView::ShowTips(text::kLackOfGold);
+  }
+  Wait(1);
+  EXPECT_TRUE(Visible(kTip));
+  EXPECT_EQ(Text(kTip), "Not enough gold");
+  EXPECT_THAT(Problems(), ElementsAre(HasSubstr("Saving failed")));
+  Restart();
+  EXPECT_EQ(Player().Diamond(), 10);
+  Wait(5);
+  EXPECT_FALSE(Visible("TipsView"));
+}
+
+TEST_F(DamageTest, AQuitWhoseLastSaveFailedSaysThatThePlaySinceIsLost) {
+  const std::pair<const char*, void (*)()> cases[] = {
+      {"while playing", [] {}},
+      {"during a reload", [] { GameManager::Instance().LoadGame(); }},
+  };
+  for (const auto& [name, before_quit] : cases) {
+    SCOPED_TRACE(name);
+    Start();
+    {
+      const FullDisk full;
+      Player().AddDiamond(5);
+      before_quit();
+      Game().Quit();
+    }
+    EXPECT_THAT(Calls("desktop"),
+                ElementsAre(AllOf(HasSubstr("ShowMessageBox(Not saved,"),
+                                  HasSubstr("what you played since the game last saved is lost"))));
+    EXPECT_THAT(Problems(), Each(HasSubstr("Saving failed")));
+    Start();
+    EXPECT_EQ(Player().Diamond(), 0);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "framework/game_tools.h"
 #include "framework/views/tips_view.h"
 #include "framework/views/view_manager.h"
+#include "generated/text_ids.h"
 #include "screens/main/settings/share_view.h"
 #include "screens/shop/offers/gift_info_view.h"
 #include "screens/shop/rewards/fly_reward_view.h"
@@ -160,7 +161,8 @@ void ShortOfDiamonds(driver::Driver&) { TipsView::ShowTipLackOfDiamonds(kShortfa
 Stops Tips(bool late, bool purchases) {
   const std::string unlock = kSite + "GroupMine/GroupObs/GroupButton/btnGoldUnlock";
   // A video is always ready, so the tip that none came is shown directly.
-  Stops stops = {{"tip", {Tip(GameConfigs::Tip_NoMoreViedo)}, "TipsView"}};
+  Stops stops = {{"tip", {Tip(GameConfigs::Tip_NoMoreViedo)}, "TipsView"},
+                 {"tip-saving-failed", {CloseTip, Tip(text::kSavingFailed)}, "TipsView"}};
   if (!late) stops.push_back({"tip-gold", {CloseTip, Reveal(unlock), unlock}, "TipsView"});
   if (!purchases) stops.push_back({"tip-diamonds", {CloseTip, ShortOfDiamonds}, "TipsView"});
   return stops;

@@ -31,6 +31,12 @@ void TipsView::ShowTips(int textId) {
   instance->Show(LanguageManager::ToString(textId));
 }
 
+void TipsView::CloseTips(int textId) {
+  if (instance && instance->lblText_->Text() == LanguageManager::ToString(textId)) {
+    instance->Close();
+  }
+}
+
 void TipsView::ShowTipLackOfDiamonds(int needed) {
   ViewPort& game = Port<ViewPort>::Get();
   if (game.ArePurchasesOn()) {

@@ -12,6 +12,8 @@ class TipsView : public Component {
  public:
   // Outside the game scene a tip is dropped.
   static void ShowTips(int textId);
+  // Closes the tip if it is still that one.
+  static void CloseTips(int textId);
   // Says that diamonds are lacking or, with purchases on, offers the smallest pack that helps.
   static void ShowTipLackOfDiamonds(int needed);
 
