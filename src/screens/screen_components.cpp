@@ -7,6 +7,7 @@
 #include "screens/main/home/flying_reward.h"
 #include "screens/main/home/main_buttons.h"
 #include "screens/main/home/main_view.h"
+#include "screens/main/home/notice_view.h"
 #include "screens/main/home/site_column.h"
 #include "screens/main/home/top_bar.h"
 #include "screens/main/map/collect_items.h"
@@ -60,7 +61,8 @@ void RegisterScreenComponents(ComponentRegistry& registry) {
   registry.Register<Gesture>();
   registry.Register<MapView, MapGroupGold, GroupCollectItem, CollectItem>();
   registry.Register<RestartGameView, ResetGameItem>();
-  registry.Register<MainView, TopBar, SiteColumn, MainButtons, FlyingReward, DayChecks>();
+  registry
+      .Register<MainView, TopBar, SiteColumn, MainButtons, FlyingReward, DayChecks, NoticeView>();
   registry.Register<DailyRewardView, DailyRewardItem, DailyDiamondView, DailyBoxView>();
   registry.Register<WindownBoxView, MoneyAnimationView, OffLineRewardView, FlyRewardView>();
   registry.Register<ShopView, GroupBoxInfo, GroupUsePrompt, GiftInfoView, BuyDiamondView>();

@@ -115,7 +115,9 @@ TEST_F(SqlitePreferenceFileTest, SetsADamagedFileAsideAndUsesTheLastGoodCopy) {
     folder_.Write("preferences.db", bytes);
     log_.lines.clear();
 
-    EXPECT_TRUE(Start().Load() == good);
+    auto file = Start();
+    EXPECT_TRUE(file.Load() == good);
+    EXPECT_EQ(file.SetAsideGame(), "");
     EXPECT_TRUE(folder_.Read(fmt::format("preferences.damaged-{}.db", number)) == bytes);
     EXPECT_THAT(log_.lines, testing::ElementsAre(HasSubstr("damaged"), HasSubstr("last good")));
   }
@@ -124,7 +126,11 @@ TEST_F(SqlitePreferenceFileTest, SetsADamagedFileAsideAndUsesTheLastGoodCopy) {
 TEST_F(SqlitePreferenceFileTest, StartsAfreshWhenTheCopyIsDamagedToo) {
   folder_.Write("preferences.db", "rubbish");
   folder_.Write("preferences.last-good.db", "more rubbish");
-  Start().Commit({{"gold", 1}});
+  {
+    auto file = Start();
+    EXPECT_EQ(file.SetAsideGame(), (folder_.Path() / "preferences.damaged-1.db").string());
+    file.Commit({{"gold", 1}});
+  }
 
   EXPECT_EQ(Start().Load(), (Values{{"gold", 1}}));
   EXPECT_EQ(folder_.Read("preferences.damaged-1.db"), "rubbish");

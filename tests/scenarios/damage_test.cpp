@@ -16,6 +16,7 @@
 namespace deepworks::test {
 namespace {
 
+namespace fs = std::filesystem;
 namespace prefs = PlayerPrefsTools;
 using testing::AllOf;
 using testing::Contains;
@@ -23,6 +24,7 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+constexpr char kNotice[] = "NoticeView/GroupBackGround/";
 constexpr char kTip[] = "TipsView/picBg/lblText";
 
 class DamageTest : public Scenario {
@@ -91,7 +93,6 @@ TEST_F(DamageTest, AnUnreadableEntryCostsOnlyItselfAndTheFileFromBeforeIsKept) {
 }
 
 TEST_F(DamageTest, ADamagedOrMissingFileGivesWayToTheCopyOfTheLastHealthyStart) {
-  namespace fs = std::filesystem;
   using Harm = void (*)(const fs::path& file);
   const std::pair<const char*, Harm> harms[] = {
       {"damaged", [](const fs::path& file) { std::ofstream(file) << "This is no database."; }},
@@ -120,6 +121,46 @@ TEST_F(DamageTest, ADamagedOrMissingFileGivesWayToTheCopyOfTheLastHealthyStart) 
     EXPECT_TRUE(fs::exists(options.devices.data_folder / "preferences.damaged-1.db"));
     EXPECT_FALSE(fs::exists(options.devices.data_folder / "preferences.damaged-2.db"));
     EXPECT_EQ(Problems().size(), damaged ? 1u : 0u);
+    EXPECT_FALSE(Visible("NoticeView"));
+  }
+}
+
+TEST_F(DamageTest, ASavedGameThatNoCopyReplacesIsKeptAsideAndThePlayerIsToldWhereOnce) {
+  using Harm = void (*)(const fs::path& file);
+  const Harm damage = [](const fs::path& file) { std::ofstream(file) << "This is no database."; };
+  const Harm remove = [](const fs::path& file) { fs::remove(file); };
+  const std::pair<Harm, Harm> cases[] = {{damage, damage}, {damage, remove}};
+  Start();
+  for (const auto& [harm_game, harm_copy] : cases) {
+    // The copy holds them too.
+    Player().AddDiamond(10);
+    Restart();
+    Quit();
+    const fs::path folder = options.devices.data_folder;
+    for (const char* file : {"preferences.damaged-1.db", "preferences.damaged-2.db"}) {
+      fs::remove(folder / file);
+    }
+    fs::remove(folder / "preferences.db-wal");
+    harm_game(folder / "preferences.db");
+    harm_copy(folder / "preferences.last-good.db");
+
+    Start();
+    EXPECT_THAT(Problems(), Contains(HasSubstr("preferences.damaged-1.db")));
+    EXPECT_EQ(Player().Diamond(), 0);
+    ASSERT_TRUE(Visible("NoticeView"));
+    EXPECT_EQ(Text(std::string(kNotice) + "lblTitle"), "A fresh start");
+    EXPECT_THAT(Text(std::string(kNotice) + "lblInfo"),
+                AllOf(HasSubstr("could not be read"),
+                      HasSubstr((folder / "preferences.damaged-1.db").string())));
+    Tap(std::string(kNotice) + "btnOk");
+    Wait(0.5);
+    EXPECT_FALSE(Visible("NoticeView"));
+
+    GameManager::Instance().LoadGame();
+    FinishLoading();
+    EXPECT_FALSE(Visible("NoticeView"));
+    Restart();
+    EXPECT_FALSE(Visible("NoticeView"));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "framework/views/tips_view.h"
 #include "framework/views/view_manager.h"
 #include "generated/text_ids.h"
+#include "screens/main/home/notice_view.h"
 #include "screens/main/settings/share_view.h"
 #include "screens/shop/offers/gift_info_view.h"
 #include "screens/shop/rewards/fly_reward_view.h"
@@ -146,12 +147,18 @@ Stops DailyChests(bool purchases) {
   return stops;
 }
 
+// A new game that a saved game which could not be read made way for, in the usual data folder.
+void TellOfSetAsideGame(driver::Driver&) {
+  NoticeView::OpenForSetAsideGame("/home/player/.local/share/deepworks/preferences.damaged-1.db");
+}
+
 Stops Surprises() {
   const std::string close = "FlyRewardView/GroupBuyInfo/btnClose";
   return {
       {"flying-gold", {Open<FlyRewardView>(false)}, "FlyRewardView"},
       {"flying-diamonds", {close, Open<FlyRewardView>(true)}, "FlyRewardView"},
       {"share", {close, Open<ShareView>()}, "ShareView"},
+      {"saved-game-set-aside", {"ShareView/picMask", TellOfSetAsideGame}, "NoticeView"},
   };
 }
 

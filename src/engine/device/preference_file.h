@@ -27,6 +27,10 @@ class PreferenceFile {
   // Keeps the file as it was at this start under a name that later starts leave alone. Asking
   // again in the same run does nothing.
   virtual void KeepStartCopy() = 0;
+
+  // Where this start kept a saved game that it could not read, when no copy could take its place
+  // and a new game began; else empty.
+  virtual std::string SetAsideGame() const = 0;
 };
 
 }  // namespace engine

@@ -33,7 +33,11 @@ std::string ReadFile(const fs::path& path) {
 
 SqlitePreferenceFile::SqlitePreferenceFile(const fs::path& folder) : folder_(folder) {
   const bool healthy = fs::exists(folder_.PathOf(kFileName)) && OpenOrSetAside();
-  if (!healthy && !OpenLastGoodCopy()) OpenEmpty();
+  if (healthy || OpenLastGoodCopy()) {
+    set_aside_.clear();
+  } else {
+    OpenEmpty();
+  }
   MarkStart();
 }
 
@@ -65,6 +69,7 @@ bool SqlitePreferenceFile::OpenOrSetAside() {
     if (fs::exists(JournalOf(file))) fs::rename(JournalOf(file), JournalOf(aside));
     engine::LogError("The preference file is damaged ({}) and is kept aside as {}", damage.what(),
                      aside.string());
+    if (set_aside_.empty()) set_aside_ = aside.string();
     return false;
   }
 }

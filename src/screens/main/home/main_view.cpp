@@ -9,6 +9,7 @@
 #include "screens/main/home/flying_reward.h"
 #include "screens/main/home/layer_flags.h"
 #include "screens/main/home/main_buttons.h"
+#include "screens/main/home/notice_view.h"
 #include "screens/main/home/offline_income.h"
 #include "screens/main/home/site_column.h"
 #include "screens/main/home/top_bar.h"
@@ -30,6 +31,7 @@ void MainView::OnOpen(const ViewArgs& values) {
   column_->CheckBtnDownAndUp();
   buttons_->Refresh();
   day_checks_->Start();
+  NoticeView::TellOfSetAsideGame();
 
   Guides().StartGuide(Guide::kOpenFirstLayer, false);
   if (HasOpenedLayer(layer_flag::kChests) && !Guides().CheckGuidePlay(Guide::kSelectRoleCard)) {

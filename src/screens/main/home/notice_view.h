@@ -1,0 +1,26 @@
+// A notice that asks nothing of the player: a title and a text, already in the player's language,
+// and a button that closes it.
+#pragma once
+
+#include <string>
+
+#include "framework/views/view_base.h"
+
+namespace deepworks {
+
+class NoticeView : public ViewBase {
+ public:
+  // Its arguments are the title and the text, as std::string.
+  void OnOpen(const ViewArgs& values) override;
+
+  // Once in a process, at the first main screen of a new game that a saved game that could not be
+  // read made way for: where the damaged one is kept.
+  static void TellOfSetAsideGame();
+  static void OpenForSetAsideGame(const std::string& file);
+
+ private:
+  void InitView() override {}
+  void RegisterEvent() override;
+};
+
+}  // namespace deepworks
