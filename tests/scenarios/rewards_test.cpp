@@ -20,6 +20,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 using VOQPoints::ADTrigger;
@@ -231,6 +232,19 @@ TEST_F(OfflineIncomeTest, AnOfferGoesToTheContinentThatEarnedIt) {
   FinishLoading();
   EXPECT_EQ(Player().Gold(), *saved.gold);
   EXPECT_DOUBLE_EQ(Player().GetGoldByMainID(1), gold_ + rate_ * (kHour + kWelcome));
+}
+
+TEST_F(OfflineIncomeTest, AnOfferForAContinentThatDoesNotExistIsReportedAndPaidHere) {
+  StartHalted(EarlyGame());
+  for (const int mainland : {0, 99}) {
+    Player().AddGold(-Player().Gold());
+    PlayerPrefsTools::SetData("OfflineOfferGold", 500.0);
+    PlayerPrefsTools::SetData("OfflineOfferMainland", mainland);
+    Restart();
+    EXPECT_THAT(Problems(), ElementsAre(HasSubstr("OfflineOfferMainland")));
+    EXPECT_GE(Player().Gold(), 500);
+    EXPECT_FALSE(PlayerPrefsTools::HasKey(PlayerPrefsTools::PlayerInfo_GoldByMain(mainland)));
+  }
 }
 
 class FlyingRewardTest : public RewardsTest {

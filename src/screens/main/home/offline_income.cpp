@@ -5,6 +5,8 @@
 #include "economy/game_manager.h"
 #include "economy/numerical_formula.h"
 #include "economy/player_info.h"
+#include "engine/engine.h"
+#include "engine/preferences.h"
 #include "framework/game_tools.h"
 #include "framework/player_prefs_tools.h"
 #include "framework/views/view_manager.h"
@@ -22,6 +24,15 @@ constexpr float kWelcomeSeconds = 2;
 
 constexpr char kOfferGoldKey[] = "OfflineOfferGold";
 constexpr char kOfferMainlandKey[] = "OfflineOfferMainland";
+
+// The continent that earned the offer. One that does not exist is reported, and the current one
+// takes its place.
+int OfferMainland() {
+  const int mainland = prefs::GetInt(kOfferMainlandKey);
+  if (GameTools::GetMainlandByID(mainland)) return mainland;
+  Engine::Current().Prefs().ReportUnreadable(kOfferMainlandKey, "there is no such continent");
+  return GameTools::NowMainlandId();
+}
 
 }  // namespace
 
@@ -66,7 +77,7 @@ void PayOfflineOffer(float multiple) {
   if (gold <= 0) return;
   prefs::SetData(kOfferGoldKey, 0.0);
   Playerinfo& player = Playerinfo::Instance();
-  const int mainland = prefs::GetInt(kOfferMainlandKey);
+  const int mainland = OfferMainland();
   player.SetGoldByMainID(mainland, player.GetGoldByMainID(mainland) + gold * multiple);
 }
 
