@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "framework/language/language_manager.h"
+#include "framework/singletons.h"
 #include "framework/views/view_manager.h"
 #include "generated/text_ids.h"
 
