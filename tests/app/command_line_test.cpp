@@ -82,7 +82,7 @@ TEST(CommandLineTest, AFailedStartIsAlsoShownInAMessageBoxAndOnlyThen) {
       {{"--settings", not_json.c_str()},
        plays,
        1,
-       {"Deepworks: Settings file " + not_json + ": it is not JSON at byte 2"}},
+       {"Deepworks: Settings file \"" + not_json + "\": it is not JSON at byte 2"}},
       {{}, in_use, 1, {"Deepworks: Another game is already using the data folder"}},
       {{"--size", "540x960"}, plays, 0, {}},
   };
