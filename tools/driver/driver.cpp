@@ -51,13 +51,15 @@ bool AskToReveal(const Node& node) {
   return asked;
 }
 
-// With the preference file that the options put in place of the real one.
+// With the preference file and the web that the options put in place of the real ones.
 engine::Devices GameDevices(platform::Headless& headless, const Options& options) {
   const engine::Devices real = headless.Devices();
-  if (!options.preference_file) return real;
-  return {real.graphics, real.audio, real.http,   real.bridge,
-          real.host,     real.clock, real.random, options.preference_file(headless.preference_file),
-          real.store};
+  engine::PreferenceFile& preference_file = options.preference_file
+                                                ? options.preference_file(headless.preference_file)
+                                                : real.preference_file;
+  engine::Http& http = options.http ? *options.http : real.http;
+  return {real.graphics, real.audio,      http,      real.bridge, real.host, real.clock,
+          real.random,   preference_file, real.store};
 }
 
 }  // namespace

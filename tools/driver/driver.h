@@ -23,6 +23,9 @@ struct Options {
   // Where given, the game keeps its preferences through what this makes of the real file, which
   // must outlive the driver: a trial that watches every commit.
   std::function<engine::PreferenceFile&(platform::SqlitePreferenceFile&)> preference_file;
+  // Where given, the game asks the web through this in place of the real one. It must outlive the
+  // driver.
+  engine::Http* http = nullptr;
 };
 
 // The driver cannot do what was asked. The game goes on.
