@@ -6,19 +6,24 @@
 #include <cmath>
 #include <deque>
 #include <optional>
-#include <random>
 
 #include "data/data_module_manager.h"
+#include "data/production_modules.h"
 #include "data/progress_modules.h"
+#include "data/reward_modules.h"
 #include "driver/guide_follower.h"
 #include "driver/inspector.h"
 #include "driver/saved_game.h"
 #include "economy/game_manager.h"
 #include "economy/player_info.h"
+#include "endurance/dice.h"
+#include "endurance/tuning.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "framework/game_tools.h"
 #include "framework/views/view_manager.h"
+#include "production/actors/haulers.h"
+#include "production/actors/mining_area.h"
 
 namespace endurance {
 namespace {
@@ -115,34 +120,47 @@ void Check(std::string_view what, double amount, std::vector<std::string>& fault
   if (!std::isfinite(amount) || amount < 0) faults.push_back(fmt::format("{} is {}", what, amount));
 }
 
-// Draws of its own rather than the standard distributions, whose results differ from one library to
-// the next.
-class Dice {
- public:
-  explicit Dice(std::uint64_t seed) : engine_(seed) {}
-
-  std::uint64_t Below(std::uint64_t count) { return engine_() % count; }
-  double Between(double from, double to) {
-    constexpr double kUnit = 0x1p-53;
-    return from + (to - from) * static_cast<double>(engine_() >> 11) * kUnit;
-  }
-  bool Chance(double share) { return Between(0, 1) < share; }
-  // Spread evenly over the orders of magnitude.
-  double LogBetween(double from, double to) {
-    return std::exp(Between(std::log(from), std::log(to)));
-  }
-
- private:
-  std::mt19937_64 engine_;
+struct Workplace {
+  std::string name;
+  int level;
+  // The last level of its table, or 0 without one.
+  int most;
 };
+
+// Those of the current site: the lift, the storehouse and each layer.
+std::vector<Workplace> Workplaces(const deepworks::MineDataItem& site) {
+  const auto most = [](const deepworks::WorkerDataModule* table) {
+    return table ? table->MaxLevel : 0;
+  };
+  const int id = site.Data.ID;
+  std::vector<Workplace> workplaces = {
+      {fmt::format("the lift of site {}", id), site.elevatorWorker->Level(),
+       most(site.elevatorWorker->DataTemp())},
+      {fmt::format("the storehouse of site {}", id), site.warehouseWorker->Level(),
+       most(site.warehouseWorker->DataTemp())},
+  };
+  for (const deepworks::Miner& miner : site.miningArea->ListMiner()) {
+    workplaces.push_back({fmt::format("layer {} of site {}", miner.Layer(), id), miner.Level(),
+                          most(miner.DataTemp())});
+  }
+  return workplaces;
+}
 
 class Player {
  public:
   explicit Player(const Options& options) : options_(options), dice_(options.seed) {
     options_.driver.devices.seed = options.seed;
+    if (options.tuning) {
+      server_.emplace(*options.tuning);
+      options_.driver.game.settings.remote_settings_base = TuningServer::kBase;
+      options_.driver.http = &*server_;
+    }
   }
 
   Outcome Play() {
+    if (options_.tuning && options_.trace) {
+      *options_.trace << "tuning " << *options_.tuning << std::endl;
+    }
     driver::Prepare(options_.driver.devices, driver::NamedGames().at(options_.game));
     Launch();
     for (; outcome_.actions < options_.actions && outcome_.findings.empty(); ++outcome_.actions) {
@@ -177,13 +195,29 @@ class Player {
     Restart();
   }
 
+  // Until the game is played, and has been served its tuning document, if it has one.
   void Launch() {
     game_.emplace(options_.driver);
+    const int served = server_ ? server_->Served() : 0;
     for (int frame = 0; frame < kMostLoadingFrames; ++frame) {
       game_->Step();
-      if (deepworks::GameManager::Instance().IsPlaying()) return;
+      if (!deepworks::GameManager::Instance().IsPlaying()) continue;
+      if (!server_) return;
+      if (server_->Served() > served) return TakeRefusals();
     }
-    Find("the game does not load");
+    Find(deepworks::GameManager::Instance().IsPlaying() ? "the game asks for no tuning document"
+                                                        : "the game does not load");
+  }
+
+  // The refusals of values that the game cannot use are as they should be, and go to the trace.
+  void TakeRefusals() {
+    for (const std::string& problem : game_->Problems()) {
+      if (!IsRefusal(problem)) {
+        Find(problem);
+      } else if (options_.trace) {
+        *options_.trace << "  tuning: " << problem << std::endl;
+      }
+    }
   }
 
   // At a random point of a random button, which must be one that a press there reaches.
@@ -269,7 +303,10 @@ class Player {
 
   void Look() {
     Find(game_->Problems());
-    if (deepworks::GameManager::Instance().IsPlaying()) Find(CheckRecord());
+    if (deepworks::GameManager::Instance().IsPlaying()) {
+      Find(CheckRecord());
+      Find(levels_.Look());
+    }
   }
 
   Vec2 RandomPoint() {
@@ -291,8 +328,9 @@ class Player {
   void Find(const std::string& fault) {
     if (outcome_.findings.empty()) {
       outcome_.findings.push_back(fmt::format(
-          "after action {} of seed {}, {} game{}: {}", outcome_.actions, options_.seed,
-          options_.game, options_.driver.game.settings.purchases ? " with purchases" : "", fault));
+          "after action {} of seed {}, {} game{}{}: {}", outcome_.actions, options_.seed,
+          options_.game, options_.driver.game.settings.purchases ? " with purchases" : "",
+          options_.tuning ? ", served the tuning document" : "", fault));
       for (const std::string& action : recent_) outcome_.findings.push_back("  " + action);
     } else {
       outcome_.findings.push_back(fault);
@@ -301,7 +339,10 @@ class Player {
 
   Options options_;
   Dice dice_;
+  // Outlives every driver, which asks it for the documents.
+  std::optional<TuningServer> server_;
   std::optional<driver::Driver> game_;
+  LevelWatch levels_;
   Outcome outcome_;
   std::deque<std::string> recent_;
 };
@@ -324,6 +365,22 @@ std::vector<std::string> CheckRecord() {
   for (const auto& [id, count] : player.DicStrengthenItem) {
     Check(fmt::format("the count of booster {}", id), count, faults);
   }
+  Check("the expeditions left today", player.ExploreCountByDay(), faults);
+  Check("the video hires left today", player.VideoAdminCount(), faults);
+  for (const ExploreData& expedition : player.ListSelectExploreItem) {
+    if (const ExploreDataItem* row = expedition.DataTemp();
+        row && expedition.Time() > row->Data.Time) {
+      faults.push_back(fmt::format("expedition {} has {} s left of its {} s", row->Data.ID,
+                                   expedition.Time(), row->Data.Time));
+    }
+  }
+  if (const MineDataItem* site = GameTools::GetNowMine()) {
+    for (const auto& [name, level, most] : Workplaces(*site)) {
+      if (level < 1 || (most > 0 && level > most)) {
+        faults.push_back(fmt::format("the level of {} is {}, outside 1 to {}", name, level, most));
+      }
+    }
+  }
   for (const auto& [actor, grades] : player.DicRoleCard) {
     for (const auto& [grade, cards] : grades) {
       for (const RoleCard& card : cards) {
@@ -332,6 +389,25 @@ std::vector<std::string> CheckRecord() {
       }
     }
   }
+  return faults;
+}
+
+std::vector<std::string> LevelWatch::Look() {
+  const deepworks::MineDataItem* const site = deepworks::GameTools::GetNowMine();
+  if (!site) return {};
+  const int prestiges = deepworks::Playerinfo::Instance().ResetGameCount();
+  Seen& seen = sites_[site->Data.ID];
+  std::vector<std::string> faults;
+  Seen now{.prestiges = prestiges};
+  for (const auto& [name, level, most] : Workplaces(*site)) {
+    const auto before = seen.levels.find(name);
+    if (seen.prestiges == prestiges && before != seen.levels.end() && level < before->second) {
+      faults.push_back(
+          fmt::format("the level of {} went down from {} to {}", name, before->second, level));
+    }
+    now.levels.emplace(name, level);
+  }
+  seen = std::move(now);
   return faults;
 }
 
