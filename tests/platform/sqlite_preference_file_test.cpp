@@ -117,7 +117,11 @@ TEST_F(SqlitePreferenceFileTest, SetsADamagedFileAsideAndUsesTheLastGoodCopy) {
 
     auto file = Start();
     EXPECT_TRUE(file.Load() == good);
-    EXPECT_EQ(file.SetAsideGame(), "");
+    EXPECT_EQ(
+        file.SetAsideGame(),
+        (engine::SetAside{
+            .file = (folder_.Path() / fmt::format("preferences.damaged-{}.db", number)).string(),
+            .copy_loaded = true}));
     EXPECT_TRUE(folder_.Read(fmt::format("preferences.damaged-{}.db", number)) == bytes);
     EXPECT_THAT(log_.lines, testing::ElementsAre(HasSubstr("damaged"), HasSubstr("last good")));
   }
@@ -128,7 +132,8 @@ TEST_F(SqlitePreferenceFileTest, StartsAfreshWhenTheCopyIsDamagedToo) {
   folder_.Write("preferences.last-good.db", "more rubbish");
   {
     auto file = Start();
-    EXPECT_EQ(file.SetAsideGame(), (folder_.Path() / "preferences.damaged-1.db").string());
+    EXPECT_EQ(file.SetAsideGame(),
+              engine::SetAside{.file = (folder_.Path() / "preferences.damaged-1.db").string()});
     file.Commit({{"gold", 1}});
   }
 

@@ -121,7 +121,16 @@ TEST_F(DamageTest, ADamagedOrMissingFileGivesWayToTheCopyOfTheLastHealthyStart) 
     EXPECT_TRUE(fs::exists(options.devices.data_folder / "preferences.damaged-1.db"));
     EXPECT_FALSE(fs::exists(options.devices.data_folder / "preferences.damaged-2.db"));
     EXPECT_EQ(Problems().size(), damaged ? 1u : 0u);
-    EXPECT_FALSE(Visible("NoticeView"));
+    // The player is told of the copy that took the damaged file's place, and where that is kept.
+    ASSERT_EQ(Visible("NoticeView"), damaged);
+    if (!damaged) continue;
+    EXPECT_EQ(Text(std::string(kNotice) + "lblTitle"), "Saved game restored");
+    EXPECT_THAT(
+        Text(std::string(kNotice) + "lblInfo"),
+        AllOf(HasSubstr("last good copy"),
+              HasSubstr((options.devices.data_folder / "preferences.damaged-1.db").string())));
+    Tap(std::string(kNotice) + "btnOk");
+    Wait(0.5);
   }
 }
 

@@ -110,7 +110,7 @@ struct MemoryPreferenceFile final : PreferenceFile {
   StringMap<PreferenceValue> Load() override { return stored; }
   void Commit(const PreferenceChanges& changes) override;
   void KeepStartCopy() override { start_copy_kept = true; }
-  std::string SetAsideGame() const override { return {}; }
+  std::optional<SetAside> SetAsideGame() const override { return std::nullopt; }
 
   StringMap<PreferenceValue> stored;
   bool is_full = false;

@@ -222,7 +222,7 @@ class WitnessedFile final : public engine::PreferenceFile {
   }
 
   void KeepStartCopy() override { file_->KeepStartCopy(); }
-  std::string SetAsideGame() const override { return file_->SetAsideGame(); }
+  std::optional<engine::SetAside> SetAsideGame() const override { return file_->SetAsideGame(); }
 
  private:
   Announce announce_;

@@ -147,9 +147,14 @@ Stops DailyChests(bool purchases) {
   return stops;
 }
 
-// A new game that a saved game which could not be read made way for, in the usual data folder.
+// A saved game which could not be read, in the usual data folder, and what took its place: a new
+// game, or the last good copy.
+constexpr char kSetAsideFile[] = "/home/player/.local/share/deepworks/preferences.damaged-1.db";
 void TellOfSetAsideGame(driver::Driver&) {
-  NoticeView::OpenForSetAsideGame("/home/player/.local/share/deepworks/preferences.damaged-1.db");
+  NoticeView::OpenForSetAsideGame({.file = kSetAsideFile});
+}
+void TellOfRestoredGame(driver::Driver&) {
+  NoticeView::OpenForSetAsideGame({.file = kSetAsideFile, .copy_loaded = true});
 }
 
 Stops Surprises() {
@@ -159,6 +164,9 @@ Stops Surprises() {
       {"flying-diamonds", {close, Open<FlyRewardView>(true)}, "FlyRewardView"},
       {"share", {close, Open<ShareView>()}, "ShareView"},
       {"saved-game-set-aside", {"ShareView/picMask", TellOfSetAsideGame}, "NoticeView"},
+      {"saved-game-restored",
+       {"NoticeView/GroupBackGround/btnOk", TellOfRestoredGame},
+       "NoticeView"},
   };
 }
 

@@ -15,6 +15,16 @@ using PreferenceValue = std::variant<std::int32_t, float, std::string>;
 // New values by key; an empty one deletes its key.
 using PreferenceChanges = StringMap<std::optional<PreferenceValue>>;
 
+// A saved game that a start could not read, and kept aside.
+struct SetAside {
+  // Where it is kept.
+  std::string file;
+  // Whether the last good copy took its place; else a new game began.
+  bool copy_loaded = false;
+
+  bool operator==(const SetAside&) const = default;
+};
+
 class PreferenceFile {
  public:
   virtual ~PreferenceFile() = default;
@@ -28,9 +38,8 @@ class PreferenceFile {
   // again in the same run does nothing.
   virtual void KeepStartCopy() = 0;
 
-  // Where this start kept a saved game that it could not read, when no copy could take its place
-  // and a new game began; else empty.
-  virtual std::string SetAsideGame() const = 0;
+  // What this start did with a saved game that it could not read; nothing when it read it.
+  virtual std::optional<SetAside> SetAsideGame() const = 0;
 };
 
 }  // namespace engine

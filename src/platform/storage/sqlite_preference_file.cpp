@@ -33,10 +33,10 @@ std::string ReadFile(const fs::path& path) {
 
 SqlitePreferenceFile::SqlitePreferenceFile(const fs::path& folder) : folder_(folder) {
   const bool healthy = fs::exists(folder_.PathOf(kFileName)) && OpenOrSetAside();
-  if (healthy || OpenLastGoodCopy()) {
-    set_aside_.clear();
-  } else {
-    OpenEmpty();
+  if (!healthy) {
+    const bool copy_loaded = OpenLastGoodCopy();
+    if (!copy_loaded) OpenEmpty();
+    if (set_aside_) set_aside_->copy_loaded = copy_loaded;
   }
   MarkStart();
 }
@@ -69,7 +69,7 @@ bool SqlitePreferenceFile::OpenOrSetAside() {
     if (fs::exists(JournalOf(file))) fs::rename(JournalOf(file), JournalOf(aside));
     engine::LogError("The preference file is damaged ({}) and is kept aside as {}", damage.what(),
                      aside.string());
-    if (set_aside_.empty()) set_aside_ = aside.string();
+    if (!set_aside_) set_aside_ = engine::SetAside{.file = aside.string()};
     return false;
   }
 }

@@ -28,7 +28,7 @@ class SqlitePreferenceFile final : public engine::PreferenceFile {
   engine::StringMap<engine::PreferenceValue> Load() override;
   void Commit(const engine::PreferenceChanges& changes) override;
   void KeepStartCopy() override;
-  std::string SetAsideGame() const override { return set_aside_; }
+  std::optional<engine::SetAside> SetAsideGame() const override { return set_aside_; }
 
   // Takes the file as it is now for the one that this start found, and for the last good copy.
   void MarkStart();
@@ -49,8 +49,8 @@ class SqlitePreferenceFile final : public engine::PreferenceFile {
   std::optional<sqlite::Database> database_;
   std::string start_image_;
   bool start_copy_kept_ = false;
-  // The first file that this start set aside as damaged, until a copy takes its place.
-  std::string set_aside_;
+  // The first file that this start set aside as damaged.
+  std::optional<engine::SetAside> set_aside_;
 };
 
 }  // namespace platform

@@ -33,16 +33,17 @@ void NoticeView::OnOpen(const ViewArgs& values) {
 }
 
 void NoticeView::TellOfSetAsideGame() {
-  const std::string file = Engine::Current().Device().preference_file.SetAsideGame();
-  if (!file.empty() && !std::exchange(SetAsideNotice::Instance().told, true)) {
-    OpenForSetAsideGame(file);
-  }
+  const auto game = Engine::Current().Device().preference_file.SetAsideGame();
+  if (game && !std::exchange(SetAsideNotice::Instance().told, true)) OpenForSetAsideGame(*game);
 }
 
-void NoticeView::OpenForSetAsideGame(const std::string& file) {
+void NoticeView::OpenForSetAsideGame(const engine::SetAside& game) {
   ViewManager::Instance().OpenView<NoticeView>(
-      LanguageManager::ToString(text::kSavedGameLostTitle),
-      LanguageManager::Fill(text::kSavedGameLostText, kLeftToRight + file + kEndOfIsolate));
+      LanguageManager::ToString(game.copy_loaded ? text::kSavedGameRestoredTitle
+                                                 : text::kSavedGameLostTitle),
+      LanguageManager::Fill(
+          game.copy_loaded ? text::kSavedGameRestoredText : text::kSavedGameLostText,
+          kLeftToRight + game.file + kEndOfIsolate));
 }
 
 void NoticeView::RegisterEvent() {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/device/preference_file.h"
 #include "framework/views/view_base.h"
 
 namespace deepworks {
@@ -13,10 +14,10 @@ class NoticeView : public ViewBase {
   // Its arguments are the title and the text, as std::string.
   void OnOpen(const ViewArgs& values) override;
 
-  // Once in a process, at the first main screen of a new game that a saved game that could not be
-  // read made way for: where the damaged one is kept.
+  // Once in a process, at the first main screen after a saved game that could not be read was
+  // kept aside: whether its last good copy or a new game took its place, and where it is kept.
   static void TellOfSetAsideGame();
-  static void OpenForSetAsideGame(const std::string& file);
+  static void OpenForSetAsideGame(const engine::SetAside& game);
 
  private:
   void InitView() override {}
