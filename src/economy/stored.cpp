@@ -25,6 +25,15 @@ void Stored<T>::Load(T fallback) {
   }
 }
 
+template <typename T>
+void Stored<T>::Load(T fallback, T least, T most) requires(!std::is_same_v<T, bool>) {
+  if constexpr (std::is_same_v<T, float>) {
+    value_ = PlayerPrefsTools::GetFloat(key_(), fallback, least, most);
+  } else {
+    value_ = PlayerPrefsTools::GetInt(key_(), fallback, least, most);
+  }
+}
+
 template class Stored<bool>;
 template class Stored<float>;
 template class Stored<int>;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace deepworks {
@@ -21,6 +22,8 @@ class Stored {
   T Get() const { return value_; }
   void Set(T value);
   void Load(T fallback = {});
+  // A stored value outside `least` to `most` is reported and gives way to the fall-back.
+  void Load(T fallback, T least, T most) requires(!std::is_same_v<T, bool>);
 
  protected:
   T value_{};

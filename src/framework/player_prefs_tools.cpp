@@ -40,6 +40,14 @@ Number ParseOr(std::string_view key, std::string_view text, Number fallback) {
   return value.value_or(fallback);
 }
 
+// The value was read from the key, which the read dropped if it could not read it.
+template <typename Number>
+Number InRange(std::string_view key, Number value, Number least, Number most, Number fallback) {
+  if (!Store().Has(key) || (value >= least && value <= most)) return value;
+  Drop(key, "it is out of range");
+  return fallback;
+}
+
 }  // namespace
 
 void SetData(std::string_view key, bool value) {
@@ -86,6 +94,18 @@ double GetDouble(std::string_view key, double fallback) {
   const auto* text = Find<std::string>(key);
   if (!text) return fallback;
   return text->empty() ? 0 : ParseOr(key, *text, fallback);
+}
+
+int GetInt(std::string_view key, int fallback, int least, int most) {
+  return InRange(key, GetInt(key, fallback), least, most, fallback);
+}
+
+float GetFloat(std::string_view key, float fallback, float least, float most) {
+  return InRange(key, GetFloat(key, fallback), least, most, fallback);
+}
+
+double GetDouble(std::string_view key, double fallback, double least, double most) {
+  return InRange(key, GetDouble(key, fallback), least, most, fallback);
 }
 
 bool HasKey(std::string_view key) { return Store().Has(key); }

@@ -33,6 +33,10 @@ std::string GetString(std::string_view key, std::string_view fallback = {});
 std::int64_t GetLong(std::string_view key, std::int64_t fallback = 0);
 // An empty text reads as 0.
 double GetDouble(std::string_view key, double fallback = 0);
+// Each also reports a number outside `least` to `most`, both included, and drops it as above.
+int GetInt(std::string_view key, int fallback, int least, int most);
+float GetFloat(std::string_view key, float fallback, float least, float most);
+double GetDouble(std::string_view key, double fallback, double least, double most);
 
 bool HasKey(std::string_view key);
 

@@ -62,11 +62,20 @@ std::optional<float> SavedFields::Float(std::size_t index) const { return Parse<
 
 std::optional<double> SavedFields::Double(std::size_t index) const { return Parse<double>(index); }
 
-std::optional<int> SavedFields::Int(std::size_t index, int min, int max) const {
-  const std::optional<int> value = Int(index);
+template <typename Number>
+std::optional<Number> SavedFields::InRange(std::size_t index, Number min, Number max) const {
+  const std::optional<Number> value = Parse<Number>(index);
   if (!value || (*value >= min && *value <= max)) return value;
   Report(fmt::format("field {} is out of range", index + 1));
   return std::nullopt;
+}
+
+std::optional<int> SavedFields::Int(std::size_t index, int min, int max) const {
+  return InRange(index, min, max);
+}
+
+std::optional<double> SavedFields::Double(std::size_t index, double min, double max) const {
+  return InRange(index, min, max);
 }
 
 void SavedFields::Report(std::string_view why) const {

@@ -38,8 +38,9 @@ class SavedFields {
   std::optional<int> Int(std::size_t index) const;
   std::optional<float> Float(std::size_t index) const;
   std::optional<double> Double(std::size_t index) const;
-  // Also reports a number outside `min` to `max`, both included.
+  // Each also reports a number outside `min` to `max`, both included.
   std::optional<int> Int(std::size_t index, int min, int max) const;
+  std::optional<double> Double(std::size_t index, double min, double max) const;
 
   // Reports something that only the caller can judge, such as an id without a row.
   void Report(std::string_view why) const;
@@ -47,6 +48,8 @@ class SavedFields {
  private:
   template <typename Number>
   std::optional<Number> Parse(std::size_t index) const;
+  template <typename Number>
+  std::optional<Number> InRange(std::size_t index, Number min, Number max) const;
 
   std::string_view key_;
   std::string_view text_;

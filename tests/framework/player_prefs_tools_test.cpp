@@ -77,6 +77,11 @@ TEST_F(Prefs, AnUnreadableEntryIsReportedOnceAndFallsBack) {
       {"nan", [] { return GetDouble("key", 7) == 7; }},
       {"1E+999", [] { return GetDouble("key", 7) == 7; }},
       {"1.5", [] { return GetLong("key", 7) == 7; }},
+      {-1, [] { return GetInt("key", 7, 0, 9) == 7; }},
+      {kMaxInt, [] { return GetInt("key", 7, 0, kMaxInt - 1) == 7; }},
+      {"9", [] { return GetInt("key", 7, 0, 9) == 7; }},
+      {1.5f, [] { return GetFloat("key", 7, 2, 9) == 7; }},
+      {"-0.5", [] { return GetDouble("key", 7, 0, 9) == 7; }},
   };
   for (const auto& [stored, falls_back] : cases) {
     TheEngine().Prefs().Set("key", stored);
@@ -101,13 +106,15 @@ TEST_F(Prefs, AFieldOfASavedTextFallsBackAlone) {
   EXPECT_EQ(fields.Int(0), 12);
   EXPECT_EQ(fields.Double(2), 2.5e20);
   EXPECT_EQ(fields.Int(4, 0, 9), 9);
+  EXPECT_EQ(fields.Double(0, 12, 13), 12);
   EXPECT_TRUE(fields.Flag(3) && !fields.Flag(0) && fields.Require(5));
   EXPECT_FALSE(SavedFields("key", "", ',').Require(2));
   EXPECT_THAT(TakeProblems(), IsEmpty());
 
-  EXPECT_FALSE(fields.Int(1) || fields.Int(2) || fields.Int(4, 0, 8) || fields.Float(5));
+  EXPECT_FALSE(fields.Int(1) || fields.Int(2) || fields.Int(4, 0, 8) || fields.Float(5) ||
+               fields.Double(2, 0, 1e20));
   EXPECT_FALSE(fields.Require(6));
-  EXPECT_THAT(TakeProblems(), SizeIs(5));
+  EXPECT_THAT(TakeProblems(), SizeIs(6));
   EXPECT_THAT(SavedRecords(";a;;b;", ';'), ElementsAre("a", "b"));
 
   // A report quotes a short, marked prefix of the record, on one line.
