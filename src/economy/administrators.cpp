@@ -16,6 +16,7 @@ namespace deepworks {
 namespace {
 
 constexpr int kMost = std::numeric_limits<int>::max();
+constexpr double kMostPrice = std::numeric_limits<double>::max();
 
 enum Field { kId, kRow, kOnDuty, kSellPrice, kCooldown, kSkillTime };
 
@@ -41,7 +42,8 @@ void Administrators::SetData(std::string_view text, int mine_id, int mainland_id
 
   adminId_ = *id;
   isWork_ = fields.Flag(kOnDuty);
-  sellPrice_ = fields.Double(kSellPrice).value_or(0);
+  // A sale pays the price back, so it must not take gold.
+  sellPrice_ = fields.Double(kSellPrice, 0, kMostPrice).value_or(0);
   const std::optional<int> cooldown = fields.Int(kCooldown, 0, kMost);
   skillTime_ = fields.Int(kSkillTime, 0, kMost).value_or(0);
   // A cooldown that cannot be read is a whole one, unless the skill runs, which comes before it.

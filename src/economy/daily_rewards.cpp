@@ -31,8 +31,9 @@ DailyRewards::DailyRewards()
 void DailyRewards::LoadDailyRewards(int time_away) {
   const GameConfigs& configs = GameConfigs::Instance();
   GetDailyRewardDay();
-  exploreCountByDay_.Load(configs.ExploreCount);
-  videoAdminCount_.Load(GameConfigs::VideoAdminCount);
+  // Counts of what is left today: none is below 0, and there are never more hires than a day's.
+  exploreCountByDay_.Load(configs.ExploreCount, 0, std::numeric_limits<int>::max());
+  videoAdminCount_.Load(GameConfigs::VideoAdminCount, 0, GameConfigs::VideoAdminCount);
   videoBonusTime_.Load(configs.DoubleRewardVideoDiamondRefreshTime);
   if (videoBonusTime_.Get() > 0 && IsVideoBonusTaken()) {
     SetDoubleRewardVideoDiamondRefreshTime(videoBonusTime_.Get() - time_away);

@@ -1,6 +1,7 @@
 #include "economy/double_income.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "data/progress_modules.h"
 #include "economy/game_configs.h"
@@ -14,6 +15,8 @@ namespace {
 namespace prefs = PlayerPrefsTools;
 
 constexpr float kNormalIncomeMultiple = 2;
+constexpr float kMostMultiple = std::numeric_limits<float>::max();
+constexpr int kMostSeconds = std::numeric_limits<int>::max();
 
 }  // namespace
 
@@ -27,9 +30,12 @@ void DoubleIncome::LoadDoubleIncome(int time_away) {
   doubleIncomeTime_.Load();
   DoubleUpTime = DoubleIncomeTime();
   doubleIncomeTime_.CatchUp(time_away);
-  incomeMultiple_.Load(kNormalIncomeMultiple);
-  addDoubleIncomeTimeValue_.Load(GameConfigs::NormalAddDoubleIncomeTimeValue);
-  maxDoubleIncomeTime_.Load(GameConfigs::NormalMaxDoubleIncomeTime);
+  // Research only ever raises these, so a stored value below the normal one is refused.
+  incomeMultiple_.Load(kNormalIncomeMultiple, kNormalIncomeMultiple, kMostMultiple);
+  addDoubleIncomeTimeValue_.Load(GameConfigs::NormalAddDoubleIncomeTimeValue,
+                                 GameConfigs::NormalAddDoubleIncomeTimeValue, kMostSeconds);
+  maxDoubleIncomeTime_.Load(GameConfigs::NormalMaxDoubleIncomeTime,
+                            GameConfigs::NormalMaxDoubleIncomeTime, kMostSeconds);
 }
 
 void DoubleIncome::SetDoubleIncomeTime(int seconds) {
@@ -37,7 +43,7 @@ void DoubleIncome::SetDoubleIncomeTime(int seconds) {
 }
 
 int DoubleIncome::GetDoubleIncomeTime(int mine_id) const {
-  return prefs::GetInt(prefs::GetPlayerInfo_DoubleIncomeTime(mine_id));
+  return std::max(prefs::GetInt(prefs::GetPlayerInfo_DoubleIncomeTime(mine_id)), 0);
 }
 
 void DoubleIncome::SetDoubleIncomeTime(int mine_id, int add_seconds) {

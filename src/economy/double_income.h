@@ -21,7 +21,8 @@ class DoubleIncome {
   int DoubleIncomeTime() const { return doubleIncomeTime_.Get(); }
   void SetDoubleIncomeTime(int seconds);
 
-  // The stored seconds of any site. The write adds to them, and what it stores is not capped.
+  // The stored seconds of any site, where fewer than none read as none. The write adds to them, and
+  // what it stores is not capped.
   int GetDoubleIncomeTime(int mine_id) const;
   void SetDoubleIncomeTime(int mine_id, int add_seconds);
 

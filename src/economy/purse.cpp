@@ -1,7 +1,10 @@
 #include "economy/purse.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "data/data_module_manager.h"
+#include "data/progress_modules.h"
 #include "economy/game_configs.h"
 #include "framework/event_names.h"
 #include "framework/game_tools.h"
@@ -14,8 +17,20 @@ namespace {
 
 namespace prefs = PlayerPrefsTools;
 
+constexpr int kMostCount = std::numeric_limits<int>::max();
+
 void AddToCount(const std::string& key, int count) {
   prefs::SetData(key, std::max(0, SaturatingAdd(prefs::GetInt(key), count)));
+}
+
+// No play leaves a count of coins below nothing, so a load that finds one has the read within
+// the range report and drop it: the continent has what a new game has.
+void DropBelowNothing(int mainland_id) {
+  for (const std::string& key : {prefs::GetPlayerInfo_ScienceCoin(mainland_id),
+                                 prefs::GetPlayerInfo_BuyScienceCoinCont(mainland_id),
+                                 prefs::GetPlayerInfo_ConsumeScienceCoin(mainland_id)}) {
+    prefs::GetInt(key, 0, 0, kMostCount);
+  }
 }
 
 }  // namespace
@@ -24,6 +39,11 @@ Purse::Purse() : diamond_(prefs::PlayerInfo_Diamond) {}
 
 void Purse::LoadPurse() {
   diamond_.Load();
+  if (const auto* const continents = GetDataModule<MainlandDataModule>()) {
+    for (const MainlandDataItem& continent : continents->listData) {
+      DropBelowNothing(continent.Data.ID);
+    }
+  }
   SetScienceCoin(ScienceCoin());
 }
 

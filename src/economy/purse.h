@@ -6,7 +6,9 @@
 
 namespace deepworks {
 
-// No amount of gold or diamonds is refused: whoever spends compares with the price first.
+// No amount of gold or diamonds is refused, also a negative one that an edited saved game holds:
+// whoever spends compares with the price first. But a load reports a count of research coins below
+// 0, and gives that of a new game in its place.
 class Purse {
  public:
   // Of the current continent.

@@ -1,9 +1,11 @@
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <utility>
 
 #include "engine/core/log.h"
 #include "framework/player_prefs_tools.h"
+#include "framework/saturate.h"
 #include "framework/settings.h"
 #include "services/analytics/analytics_mgr.h"
 #include "services/analytics/idle_loggers.h"
@@ -14,12 +16,15 @@ namespace {
 
 constexpr std::string_view kErrorFile = "PellowickErrorLog.txt";
 
-int Launches() { return PlayerPrefsTools::GetInt(PlayerPrefsTools::GameStartCount); }
+int Launches() {
+  return PlayerPrefsTools::GetInt(PlayerPrefsTools::GameStartCount, 0, 0,
+                                  std::numeric_limits<int>::max());
+}
 
 }  // namespace
 
 void SDKManager::OnBecomeInstance() {
-  PlayerPrefsTools::SetData(PlayerPrefsTools::GameStartCount, Launches() + 1);
+  PlayerPrefsTools::SetData(PlayerPrefsTools::GameStartCount, SaturatingAdd(Launches(), 1));
 }
 
 bool SDKManager::IsShowRate() {

@@ -40,15 +40,15 @@ TEST_F(PlayerRecord, GoldAndCoinsBelongToTheirContinent) {
   EventLog gold(EventNameList::OnGoldChange);
   EventLog coins(EventNameList::OnScienceCoinChange);
   Player().SetGold(1.5e20);
-  Player().SetGoldByMainID(2, -4);
+  Player().SetGoldByMainID(2, 4);
   Player().AddScienceCoin(2, 20);
-  EXPECT_THAT(gold.Take(), ElementsAre(1.5e20, -4));
+  EXPECT_THAT(gold.Take(), ElementsAre(1.5e20, 4));
   EXPECT_THAT(coins.Take(), ElementsAre(2));
   EXPECT_EQ(prefs::GetString("PlayerInfo_Gold_1_"), "1.5E+20");
   EXPECT_EQ(Player().ScienceCoin(), 0);
 
   MoveTo(3);
-  EXPECT_EQ(Player().Gold(), -4);
+  EXPECT_EQ(Player().Gold(), 4);
   Player().AddScienceCoin(2, 5);
   Player().SetScienceCoin(Player().ScienceCoin() + 1);
   EXPECT_EQ(Player().GetScienceCoin(2), 26) << "both ways of adding reach the same count";

@@ -2,14 +2,21 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 
 #include "data/progress_modules.h"
+#include "economy/game_configs.h"
 #include "economy/game_manager.h"
 #include "engine/preferences.h"
+#include "framework/game_tools.h"
 #include "framework/player_prefs_tools.h"
 #include "framework/views/tips_view.h"
 #include "generated/text_ids.h"
 #include "scenarios/scenario.h"
+#include "screens/main/home/offline_income.h"
+#include "screens/upgrade/expeditions/explore_view.h"
+#include "screens/upgrade/managers/administrators_view.h"
 #include "support/full_disk.h"
 #include "support/stage.h"
 
@@ -23,6 +30,10 @@ using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr int kMostInt = std::numeric_limits<int>::max();
+constexpr int kLeastInt = std::numeric_limits<int>::min();
 
 constexpr char kNotice[] = "NoticeView/GroupBackGround/";
 constexpr char kTip[] = "TipsView/picBg/lblText";
@@ -90,6 +101,178 @@ TEST_F(DamageTest, AnUnreadableEntryCostsOnlyItselfAndTheFileFromBeforeIsKept) {
   Quit();
   const driver::Driver kept({.devices = {.data_folder = before.Path()}});
   EXPECT_EQ(prefs::GetString(prefs::PlayerInfo_GoldByMain(1)), "lots");
+}
+
+// Each stored number is one that no play leaves behind, as an edit of the file could. The game that
+// meets it reports it, plays on with the number of a new game, and neither crashes nor goes below
+// nothing. The counts and amounts are those of the middle game, whose site 2 is being played.
+TEST_F(DamageTest, AStoredNumberOutOfItsRangeIsReportedAndGivesWayToTheNormalOne) {
+  using Value = engine::PreferenceValue;
+  struct Hostile {
+    std::string key;
+    Value stored;
+    // Plays what uses it, and looks at what it shows.
+    std::function<void()> play;
+    // A countdown below nothing, or a count at the top of its range, is simply taken as such.
+    bool reported = true;
+    std::vector<std::pair<std::string, Value>> with = {};
+  };
+  const std::string research = "ScienceCoinView/";
+  const std::string coins = research + "GroupTop/GroupScienceCoin1/picBg/lblValue";
+  const std::string shop_coin =
+      "ShopView/Scroll View/Viewport/Content/GroupScienceCoinItem/GroupList/ShopScienceCoinItem0/"
+      "btnGoldBuy/lblPrice";
+  const std::string hire = "AdministratorsView/GroupBackGround/GroupIdle/btnVideo";
+  const std::string sale = "AdministratorsView/GroupSell/picBg/";
+  const std::string boost = "DoubleView/GroupBackGround/";
+  const std::string offline = "OffLineRewardView/GroupOffLine/";
+  const auto open_research = [&] {
+    Tap("MainView/GroupBottom/Right/btnMap");
+    Wait(1.5);
+    Tap("MapView/GroupMap/Map/btnScienceCoin");
+    Wait(0.5);
+    Tap(research + "GroupScienceCoin/ScienceCoin/Branch1/Node101/picBg");
+    Wait(0.25);
+  };
+  const auto watch_boost = [&](int videos) {
+    Tap("MainView/GroupBottom/btnDouble");
+    Wait(0.4);
+    for (int video = 0; video < videos; ++video) {
+      Tap(boost + "btnVideo");
+      Wait(0.5);
+      Tap("WindownBoxView/picMask");
+      Wait(0.4);
+    }
+  };
+  const auto boosted_by_one_video = [&] {
+    watch_boost(1);
+    EXPECT_NEAR(Player().DoubleIncomeTime(), GameConfigs::NormalAddDoubleIncomeTimeValue, 2);
+  };
+  const auto hires_shown = [&] {
+    Open<AdministratorsView>(ActorType::ElevatorWorker, 1);
+    EXPECT_EQ(Text(hire + "/lblCount"), "3/3");
+    EXPECT_TRUE(Interactable(hire));
+  };
+
+  Prepare(MiddleGame());
+  const fs::path folder = options.devices.data_folder;
+  const TempFolder prepared;
+  fs::copy(folder, prepared.Path(), fs::copy_options::recursive);
+  const std::chrono::seconds clock = options.devices.clock;
+  Launch();
+  const std::string today = GameTools::DateText(GameTools::GetTime());
+  const std::string sites = prefs::GetString(prefs::MineData);
+  std::string idle_manager = sites;
+  const std::string storehouse = "3100,31,1,100,0,0,|";
+  ASSERT_NE(sites.find(storehouse), std::string::npos);
+  idle_manager.replace(sites.find(storehouse), storehouse.size(),
+                       "3100,31,1,100,0,0,;3101,31,0,-1E+20,0,0,|");
+
+  const Hostile cases[] = {
+      {"PlayerInfo_ScienceCoin_1_", kLeastInt,
+       [&] {
+         open_research();
+         Tap(research + "GroupBottom/btnUnlock");
+         EXPECT_EQ(Text(coins), "0");
+         EXPECT_EQ(Text(research + "GroupBuy/GroupInfo/lblBuyCount"), "You need 1 more");
+       }},
+      {"PlayerInfo_ConsumeScienceCoin1_", -50,
+       [&] {
+         open_research();
+         Tap(research + "GroupBottom/btnUnlock");
+         Tap(research + "GroupTop/btnReset");
+         Tap(research + "GroupReset/GroupInfo/btnYes");
+         EXPECT_EQ(Text(coins), "9");
+       }},
+      {"PlayerInfo_BuyScienceCoinCont_1_", -1000,
+       [&] {
+         Tap("MainView/GroupBottom/Left/btnShop");
+         Wait(1.5);
+         const std::string price = Text(shop_coin);
+         EXPECT_EQ(price, GameTools::GoldToString(GameConfigs::ScienceCoinNormalGoldPrice));
+         Tap("ShopView/Scroll View/Viewport/Content/GroupScienceCoinItem/GroupList/"
+             "ShopScienceCoinItem0/btnGoldBuy");
+         EXPECT_NE(Text(shop_coin), price);
+       }},
+      {"ExploreCountByDay" + today, -3,
+       [&] {
+         Open<ExploreView>();
+         EXPECT_EQ(Text("ExploreView/GroupView/lblCount"), "Trips left today: 5");
+       }},
+      {"VideoAdminCount" + today, -3, hires_shown},
+      {"VideoAdminCount" + today, 7, hires_shown},
+      {"PlayerInfo_MaxDoubleIncomeTime_", 0, boosted_by_one_video},
+      {"PlayerInfo_AddDoubleIncomeTimeValue_", -100'000, boosted_by_one_video},
+      {"PlayerInfo_IncomeMultiple_", -50.0f,
+       [&] {
+         watch_boost(0);
+         EXPECT_THAT(Text(boost + "GroupInfo/lblText"), HasSubstr("an extra x2 income"));
+       }},
+      {"DoubleRewardVideoCountToDay", -1,
+       [&] {
+         const int before = Player().Diamond();
+         watch_boost(6);
+         EXPECT_EQ(Player().Diamond(), before + GameConfigs::Instance().DoubleRewardVideoDiamond);
+       }},
+      {"PlayerInfo_DoubleIncomeTime_1_1_", kLeastInt,
+       [&] {
+         Tap("MainView/GroupBottom/Right/btnMap");
+         Wait(1.5);
+         Tap("MapView/GroupCollect/btnCollect");
+         Wait(0.4);
+         Tap("MapView/GroupCollect/picBg/Scroll View/Viewport/Content/GroupCollectItem/"
+             "GroupButton/btnUpAll");
+         Wait(1.5);
+         EXPECT_EQ(Player().GetDoubleIncomeTime(1), Player().AddDoubleIncomeTimeValue());
+       },
+       false},
+      {"GameStartCount", kMostInt,
+       [&] { EXPECT_EQ(Game().Get(prefs::GameStartCount), Value(kMostInt)); }, false},
+      {"GameStartCount", -5, [&] { EXPECT_EQ(Game().Get(prefs::GameStartCount), Value(1)); }},
+      {"OfflineOfferMainland",
+       9,
+       [&] { EXPECT_GT(Player().GetGoldByMainID(1), 5e20); },
+       true,
+       {{"OfflineOfferGold", "5E+20"}}},
+      {"OfflineOfferGold", "-1E+30",
+       [&] {
+         Away(3600);
+         Wait(0.5);
+         EXPECT_NE(Text(offline + "picGoldBg/lblGoldValue").front(), '-');
+         Tap(offline + "btnCollect");
+         EXPECT_EQ(OfflineOffer(), 0);
+       }},
+      {prefs::MineData, idle_manager,
+       [&] {
+         Open<AdministratorsView>(ActorType::WarehouseWorker, 1);
+         Tap("AdministratorsView/GroupBackGround/GroupIdle/GroupList/Scroll View/Viewport/Content/"
+             "AdministratorsItem/btnSell");
+         Wait(0.5);
+         EXPECT_EQ(Text(sale + "GroupGold/lblGoldValue"), "0");
+         const double before = Player().Gold();
+         Tap(sale + "GroupButton/btnHalfSell");
+         EXPECT_GE(Player().Gold(), before);
+       }},
+  };
+  for (const Hostile& hostile : cases) {
+    SCOPED_TRACE(hostile.key + " = " + testing::PrintToString(hostile.stored).substr(0, 80));
+    Quit();
+    fs::remove_all(folder);
+    fs::copy(prepared.Path(), folder, fs::copy_options::recursive);
+    options.devices.clock = clock;
+    Launch();
+    for (const auto& [key, value] : hostile.with) Game().Set(key, value);
+    Game().Set(hostile.key, hostile.stored);
+    FinishLoading();
+    hostile.play();
+    if (hostile.reported) {
+      EXPECT_THAT(Problems(), Contains(HasSubstr(hostile.key)));
+    } else {
+      EXPECT_THAT(Problems(), IsEmpty());
+    }
+    EXPECT_GE(Player().Diamond(), 0);
+    EXPECT_GE(Player().Gold(), 0);
+  }
 }
 
 TEST_F(DamageTest, ADamagedOrMissingFileGivesWayToTheCopyOfTheLastHealthyStart) {

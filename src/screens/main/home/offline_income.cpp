@@ -1,6 +1,7 @@
 #include "screens/main/home/offline_income.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "economy/game_manager.h"
 #include "economy/numerical_formula.h"
@@ -70,7 +71,9 @@ void AddToOfflineOffer(double gold) {
   prefs::SetData(kOfferMainlandKey, GameTools::NowMainlandId());
 }
 
-double OfflineOffer() { return prefs::GetDouble(kOfferGoldKey); }
+double OfflineOffer() {
+  return prefs::GetDouble(kOfferGoldKey, 0, 0, std::numeric_limits<double>::max());
+}
 
 void PayOfflineOffer(float multiple) {
   const double gold = OfflineOffer();

@@ -16,7 +16,8 @@ void PayOfflineIncome();
 // Gold on offer is part of the saved game from the moment it is offered until it is paid.
 void AddToOfflineOffer(double gold);
 double OfflineOffer();
-// Pays it to the continent that earned it, and ends the offer.
+// Pays it to the continent that earned it, and ends the offer. A stored offer below nothing, or a
+// continent that does not exist, is reported: the first is no offer, the second the current one.
 void PayOfflineOffer(float multiple = 1);
 
 }  // namespace deepworks

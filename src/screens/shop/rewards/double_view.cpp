@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "data/progress_modules.h"
 #include "economy/game_configs.h"
@@ -27,7 +28,11 @@ namespace prefs = PlayerPrefsTools;
 
 constexpr int kVideosForDiamonds = 6;
 
-int VideoCount() { return prefs::GetInt(prefs::DoubleRewardVideoCountToDay); }
+int ReadVideoCount(std::string_view key) {
+  return prefs::GetInt(key, 0, 0, std::numeric_limits<int>::max());
+}
+
+int VideoCount() { return ReadVideoCount(prefs::DoubleRewardVideoCountToDay); }
 
 bool AreDiamondsPaid() { return prefs::GetBool(prefs::DoubleRewardVideoDiamonToDay); }
 
@@ -35,7 +40,7 @@ bool AreDiamondsPaid() { return prefs::GetBool(prefs::DoubleRewardVideoDiamonToD
 void CarryOverDayCount() {
   const std::string key = prefs::DoubleRewardVideoCountToDay + prefs::ToDay();
   if (!prefs::HasKey(key)) return;
-  prefs::SetData(prefs::DoubleRewardVideoCountToDay, prefs::GetInt(key));
+  prefs::SetData(prefs::DoubleRewardVideoCountToDay, ReadVideoCount(key));
   Engine::Current().Prefs().Delete(key);
 }
 
