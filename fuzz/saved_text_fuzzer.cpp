@@ -1,8 +1,8 @@
 // Damaged saved texts: each line of the input is one preference, whose first byte chooses the key
 // and whose rest is the text stored under it. The game loads them as every start does. Then gold,
-// every site's income, the multiple on it and the gold owed must be finite, no time away negative,
-// and what the game saves must load back as itself. (Gold may be negative: the purse refuses no
-// amount, and stores and reads back what it is given.)
+// every site's income, the multiple on it and the gold owed must be finite, no gold on offer or
+// time away negative, and what the game saves must load back as itself. (Gold may be negative: the
+// purse refuses no amount, and stores and reads back what it is given.)
 //
 // One process serves every input, and reads the tables once: of the modules only those of the
 // sites and continents read saved texts, so only they are built again for each input.
@@ -107,8 +107,9 @@ void CheckFigures(std::string_view input) {
     }
   }
   if (!std::isfinite(player.AllMultiple())) fuzz::Fail("the multiple is not finite", input);
-  if (!std::isfinite(GameManager::MineOfflineGold()) || !std::isfinite(OfflineOffer())) {
-    fuzz::Fail("gold owed is not finite", input);
+  if (!std::isfinite(GameManager::MineOfflineGold()) || !std::isfinite(OfflineOffer()) ||
+      OfflineOffer() < 0) {
+    fuzz::Fail("gold owed is not finite, or gold on offer is negative", input);
   }
   if (GameTools::GetOffLineTime() < 0 || GameTools::GetOffLineTime(1, 1) < 0 ||
       QuitTimes::SecondsOwedByCountdowns(1, 1) < 0 || GameTools::GetFirstLoginTime(false) < 0) {
