@@ -229,9 +229,13 @@ TEST_F(LevelUp, AFreeLevelUpOfAnyCountStopsAtTheLastLevel) {
 TEST_F(LevelUp, NoVideoIsOfferedForALevelThatNoBandHolds) {
   StartWith(0);
   GameConfigs::Instance().DicVideoLevelUp = {{{500, -1}, {1, 1}}};
+  const std::string marker =
+      "MainView/Scroll View/Viewport/Content/GroupTop/GroupWarehouse/btnLevelUp/picFree";
   Offer({kStorehouse});
+  EXPECT_TRUE(Visible(marker));
   Show(kStorehouse);
   EXPECT_FALSE(Visible(kVideo));
+  EXPECT_FALSE(Visible(marker)) << "nor is it marked";
 }
 
 // Offers come every half minute, and each draws its levels anew, also while a video plays.

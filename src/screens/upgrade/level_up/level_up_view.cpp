@@ -228,8 +228,9 @@ void LevelUpView::OnVideoLevelUp(const VideoLevelUpOffer& offer) {
   if (videoLevelUpType_ != actorType_) return;
   videoLevelUp_ = DrawFreeLevels(offer, nowLevel_, maxLevel_);
   lblVideoLevelUp_->SetText(LevelUpCaption(videoLevelUp_));
-  // No video is offered for nothing, as when the level lies in no band of counts.
-  if (videoLevelUp_ < 1) btnVideo_->Owner().SetActive(false);
+  // No video is offered for nothing, as when the level lies in no band of counts: the button and
+  // the offer's markers go, as for an actor at its last level.
+  if (videoLevelUp_ < 1) Raise(EventNameList::OnVideoLevelUpOver);
 }
 
 void LevelUpView::OnVideoLevelUpOver() { btnVideo_->Owner().SetActive(false); }
