@@ -176,6 +176,9 @@ class GameConfigs : public Singletons<GameConfigs> {
       {GradeType::Epic, 3},
       {GradeType::Legend, 3},
   });
+  // The steps of a day's `DailyBoxRewardArray` that belong to each video chest: one paid by each
+  // video but the last, and the chest itself, which the last pays.
+  static constexpr int DailyBoxStepsPerChest = 3;
   // The weights of the three counts of `MineVideoMaxLevelUp` and of `MineVideoMinLevelUp`.
   static constexpr std::array MineVideoLevelUpWeight = {6, 3, 1};
 

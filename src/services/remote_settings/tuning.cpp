@@ -130,7 +130,7 @@ bool IsPayable(const RewardTriple& step) {
 // Each of the day's video chests takes three videos: the first two pay a step each, and the third
 // pays the chest, which the third step shows. Steps past the sixth are never read.
 bool HasUsableSteps(const std::string& text, std::size_t day) {
-  constexpr std::size_t kStepsPerChest = 3;
+  constexpr std::size_t kStepsPerChest = GameConfigs::DailyBoxStepsPerChest;
   const auto& chests = GameConfigs::ListDailyVideoBoxReward[day];
   const auto steps = ParseRewardSteps(text);
   if (!steps || steps->size() < chests.size() * kStepsPerChest) return false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/cells.h"
+#include "economy/game_configs.h"
 
 namespace deepworks {
 
@@ -15,7 +16,7 @@ class DailyChests {
  public:
   static constexpr int kVideoChests = 2;
   // Two step rewards, and the chest itself.
-  static constexpr int kStepsPerChest = 3;
+  static constexpr int kStepsPerChest = GameConfigs::DailyBoxStepsPerChest;
 
   // Today's, as far as the cycle has turned.
   DailyChests();
