@@ -49,9 +49,11 @@ CommandLine::CommandLine(std::string program, std::string description)
 
 CommandLine::~CommandLine() = default;
 
-void CommandLine::ShowFailuresIn(engine::Host& host, std::string title) {
+void CommandLine::ShowFailuresIn(engine::Host& host, std::string title,
+                                 std::function<std::string()> heading) {
   failure_host_ = &host;
   failure_title_ = std::move(title);
+  failure_heading_ = std::move(heading);
 }
 
 int CommandLine::Run(int argc, const char* const* argv,
@@ -68,7 +70,10 @@ int CommandLine::Run(int argc, const char* const* argv,
     return EXIT_FAILURE;
   } catch (const std::exception& failure) {
     fmt::print(stderr, "{}: {}\n", parser_->get_name(), failure.what());
-    if (failure_host_) failure_host_->ShowMessageBox(failure_title_, failure.what());
+    if (!failure_host_) return EXIT_FAILURE;
+    const std::string heading = failure_heading_ ? failure_heading_() : std::string();
+    failure_host_->ShowMessageBox(
+        failure_title_, heading.empty() ? failure.what() : heading + "\n\n" + failure.what());
     return EXIT_FAILURE;
   }
 }

@@ -37,8 +37,10 @@ class CommandLine {
   CLI::App& Parser() { return *parser_; }
 
   // Whatever goes wrong is then also shown in a message box with this title, since a player who
-  // starts the game from a menu never sees standard error. The host must outlive Run.
-  void ShowFailuresIn(engine::Host& host, std::string title);
+  // starts the game from a menu never sees standard error, below the heading that the function
+  // gives, unless that is empty. The host must outlive Run.
+  void ShowFailuresIn(engine::Host& host, std::string title,
+                      std::function<std::string()> heading = {});
 
   // Reads the arguments and the settings file, runs the program and gives its exit status.
   // Whatever goes wrong on the way becomes one line on standard error.
@@ -50,6 +52,7 @@ class CommandLine {
   std::unique_ptr<CLI::App> parser_;
   engine::Host* failure_host_ = nullptr;
   std::string failure_title_;
+  std::function<std::string()> failure_heading_;
   std::optional<std::string> data_folder_;
   std::optional<std::string> settings_file_;
   std::optional<std::string> size_;

@@ -6,12 +6,14 @@
 #include <functional>
 #include <stdexcept>
 
+#include "app/failed_start.h"
 #include "app/locations.h"
 #include "app/settings_file.h"
 #include "platform/storage/sqlite_preference_file.h"
 #include "support/fake_devices.h"
 #include "support/program.h"
 #include "support/scoped_variable.h"
+#include "support/stage.h"
 #include "support/temp_folder.h"
 
 namespace deepworks {
@@ -95,6 +97,34 @@ TEST(CommandLineTest, AFailedStartIsAlsoShownInAMessageBoxAndOnlyThen) {
     EXPECT_EQ(command_line.Run(static_cast<int>(argv.size()), argv.data(), program), status);
     EXPECT_EQ(host.message_boxes, boxes);
   }
+
+  // A heading stands above the line that says why.
+  test::FakeHost host;
+  CommandLine command_line("deepworks", "A game");
+  command_line.ShowFailuresIn(host, "Deepworks", [] { return std::string("It broke."); });
+  const char* argv[] = {"deepworks", "--data-dir", folder.Path().c_str()};
+  EXPECT_EQ(command_line.Run(3, argv, in_use), 1);
+  EXPECT_THAT(host.message_boxes,
+              testing::ElementsAre(
+                  "Deepworks: It broke.\n\nAnother game is already using the data folder"));
+}
+
+// Nothing of the game is open, but the packed texts are: the heading is in the language of a
+// first start on the device, and empty where the texts cannot be read.
+TEST(CommandLineTest, AFailedStartIsHeadedInTheLanguageOfTheDevice) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"de-DE", "Das Spiel konnte nicht starten."},
+      {"ja", "ゲームを起動できませんでした。"},
+      {"zh-Hant-TW", "遊戲無法啟動。"},
+      {"ko-KR", "The game could not start."},
+  };
+  for (const auto& [language, heading] : cases) {
+    test::FakeHost host;
+    host.language = language;
+    EXPECT_EQ(FailedStartHeading(host, test::AssetDir()), heading) << language;
+  }
+  const test::TempFolder empty;
+  EXPECT_EQ(FailedStartHeading(test::FakeHost(), empty.Path()), "");
 }
 
 TEST(SettingsFileTest, ReadsEveryKeyAndFindsTheCertificatesBesideIt) {

@@ -36,8 +36,10 @@ bool IsTraditional(const std::vector<std::string_view>& subtags) {
   return false;
 }
 
+}  // namespace
+
 // The player picks the other languages by hand.
-LanguageType LanguageOfDevice(std::string_view tag) {
+LanguageType LanguageManager::LanguageOfDevice(std::string_view tag) {
   const std::vector<std::string_view> subtags = Split(tag, '-');
   const std::string_view language = subtags.front();
   if (language == "zh") {
@@ -49,14 +51,16 @@ LanguageType LanguageOfDevice(std::string_view tag) {
   return LanguageType::English;
 }
 
-}  // namespace
+std::string LanguageManager::TextIn(const Language_Item& row, LanguageType language) {
+  const auto column = static_cast<std::size_t>(language);
+  return column < kColumns.size() ? row.*kColumns[column] : std::string();
+}
 
 std::string LanguageManager::ToString(int id) {
   // The modules are rebuilt at every start, so this one is never kept.
   const auto* texts = GetDataModule<LanguageDataModule>();
-  const auto column = static_cast<size_t>(NowLanguage());
-  if (!texts || column >= kColumns.size()) return {};
-  if (const Language_Item* row = texts->GetDataByID(id)) return row->*kColumns[column];
+  if (!texts) return {};
+  if (const Language_Item* row = texts->GetDataByID(id)) return TextIn(*row, NowLanguage());
   RecordMissing("text", std::to_string(id));
   return {};
 }

@@ -11,6 +11,8 @@
 
 namespace deepworks {
 
+struct Language_Item;
+
 class LanguageManager {
  public:
   using Fonts = std::map<LanguageType, AssetRef<Font>>;
@@ -30,6 +32,10 @@ class LanguageManager {
   static bool HasNowLanguage();
   // Stores the language of a first start, which follows the device's.
   static void SetNormalLanguage();
+  // The language that a first start chooses on a device of this language tag, as "de-DE".
+  static LanguageType LanguageOfDevice(std::string_view tag);
+  // The row's text in the language; empty for one outside the fourteen.
+  static std::string TextIn(const Language_Item& row, LanguageType language);
 
   static const Fonts& DicFont();
   // From now on, a label that names no font is shaped in the current language's.
